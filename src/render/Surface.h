@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/Colour.h"
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+namespace vortilo {
+
+// Every drawing of the program is written once against this interface, in
+// canvas user units (x right, y down). Implementations: the persistent screen
+// image, the printer page and a recording surface for tests.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // User coordinate system: the rectangle of user units mapped onto the surface.
+    virtual void setCoordinates(const QRectF& userRect) = 0;
+    virtual QRectF coordinates() const = 0;
+    // Clears to the background colour.
+    virtual void clear() = 0;
+
+    virtual void setForeColour(ColourNumber colour) = 0;
+    virtual ColourNumber foreColour() const = 0;
+    virtual void setBackColour(ColourNumber colour) = 0;
+    virtual ColourNumber backColour() const = 0;
+    virtual void setDrawWidth(int pixels) = 0;
+    virtual void setFont(const QFont& font) = 0;
+
+    // Colour -1 means the fore colour.
+    virtual void line(QPointF from, QPointF to, ColourNumber colour = -1) = 0;
+    virtual void box(QPointF corner1, QPointF corner2, ColourNumber colour = -1) = 0;
+    virtual void filledBox(QPointF corner1, QPointF corner2, ColourNumber colour = -1) = 0;
+    virtual void point(QPointF at, ColourNumber colour = -1) = 0;
+    // Radius in user units along x. Angles in radians counter-clockwise from
+    // +x; a negative angle also draws the radius to that end. Both 0: full circle.
+    virtual void circle(QPointF centre, double radius, ColourNumber colour = -1,
+                        double startAngle = 0, double endAngle = 0) = 0;
+    // Text at the current position, which then moves below the text.
+    virtual void setCurrentPosition(QPointF at) = 0;
+    virtual QPointF currentPosition() const = 0;
+    virtual void print(const QString& text) = 0;
+    virtual double textWidth(const QString& text) const = 0;
+    virtual double textHeight(const QString& text) const = 0;
+};
+
+}  // namespace vortilo
