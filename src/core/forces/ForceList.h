@@ -38,6 +38,7 @@ struct SpecialForces {
 struct InitialVelocity {
     double vx = 0, vy = 0;         // m/s, y up
     double baseX = 0, baseY = 0;   // base point of the vector, canvas units
+    double startX = 0, startY = 0; // m: the origin when the vector was drawn; 0, 0 = none
 };
 
 // Drawing state of the fields.
