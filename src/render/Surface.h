@@ -8,6 +8,10 @@
 
 namespace vortilo {
 
+// Shapes of the small trajectory markers, drawn in batches (a run draws up to a
+// million of them).
+enum class MarkerShape { Cross, Square, Dot };
+
 // Every drawing of the program is written once against this interface, in
 // canvas user units (x right, y down). Implementations: the persistent screen
 // image, the printer page and a recording surface for tests.
@@ -43,6 +47,46 @@ public:
     virtual void print(const QString& text) = 0;
     virtual double textWidth(const QString& text) const = 0;
     virtual double textHeight(const QString& text) const = 0;
+
+    // Drawing moves the current position as the canvas statements always did:
+    // a line to its end, a box to its second corner, a point or a circle to
+    // its centre. print() then leaves it at the left edge of the coordinate
+    // rectangle, one text height lower; printInline() leaves it just after
+    // the text, on the same line.
+    virtual void printInline(const QString& text)
+    {
+        const QPointF at = currentPosition();
+        print(text);
+        setCurrentPosition(at + QPointF(textWidth(text), 0));
+    }
+    virtual int drawWidth() const { return 1; }
+    virtual QFont font() const { return QFont(); }
+
+    // Draws `count` markers of one shape, half-length (or half-side) in user
+    // units along each axis. Same pixels as the equivalent line, box or point
+    // calls; implementations may take a faster path.
+    virtual void markers(MarkerShape shape, const QPointF* centres, qsizetype count,
+                         double halfSize, ColourNumber colour = -1);
+
+    // A line from the current position, in absolute or relative form.
+    void lineTo(QPointF to, ColourNumber colour = -1) { line(currentPosition(), to, colour); }
+    void lineRelative(QPointF delta, ColourNumber colour = -1)
+    {
+        const QPointF from = currentPosition();
+        line(from, from + delta, colour);
+    }
+    void plotCross(QPointF centre, double halfLength, ColourNumber colour = -1)
+    {
+        markers(MarkerShape::Cross, &centre, 1, halfLength, colour);
+    }
+    void plotSquare(QPointF centre, double halfSide, ColourNumber colour = -1)
+    {
+        markers(MarkerShape::Square, &centre, 1, halfSide, colour);
+    }
+    void plotDot(QPointF centre, ColourNumber colour = -1)
+    {
+        markers(MarkerShape::Dot, &centre, 1, 0, colour);
+    }
 };
 
 }  // namespace vortilo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "render/SurfaceBase.h"
+
+class QPainter;
+class QPen;
+
+namespace vortilo {
+
+// The drawing operations for any device QPainter can paint on: the screen
+// image and the printed page share them. Geometry is mapped to whole device
+// pixels here, and the painter draws without a transform, so a pen width or
+// a font size means the same on every device.
+class PainterSurface : public SurfaceBase {
+public:
+    void line(QPointF from, QPointF to, ColourNumber colour = -1) override;
+    void box(QPointF corner1, QPointF corner2, ColourNumber colour = -1) override;
+    void filledBox(QPointF corner1, QPointF corner2, ColourNumber colour = -1) override;
+    void point(QPointF at, ColourNumber colour = -1) override;
+    void circle(QPointF centre, double radius, ColourNumber colour = -1, double startAngle = 0,
+                double endAngle = 0) override;
+
+protected:
+    explicit PainterSurface(QSize pixels);
+    // The active painter on the device, or nullptr when it cannot paint
+    // (a printer that failed to start): drawing is then skipped.
+    virtual QPainter* painter() = 0;
+    // Called after every drawing operation.
+    virtual void changed() {}
+    void drawText(QPointF at, const QStringList& lines) override;
+
+private:
+    QPen penFor(ColourNumber colour) const;
+    void drawPixelLine(QPainter& p, QPointF a, QPointF b);
+};
+
+}  // namespace vortilo
