@@ -35,7 +35,7 @@ void prepareBaseAcceleration(Session& session)
 
     // With laws 5 and 6 the list only shows the central force ("Fg", "Fe");
     // with the fields and the pendulum it plays no part.
-    const int law = static_cast<int>(f.law);
+    const int law = static_cast<int>(knownLaw(f.law));
     if (law == static_cast<int>(ForceLaw::UniformGravity) || law < static_cast<int>(ForceLaw::Newton)) {
         const ForceList& list = session.forceList;
         const int n = std::clamp(list.count, 0, ForceList::kMaxForces);
