@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+namespace vortilo {
+
+// Exit statuses of vortilo-cli.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFileError = 1;   // reading, running or writing failed
+inline constexpr int kExitBadArguments = 2;
+
+// vortilo-cli run SCENE -o OUT.tra [--pendulum LENGTH,ANGLE_DEGREES]
+// Opens SCENE as Ouvrir does, runs the trajectory as Tracé does without
+// temporisation or drawing, and saves the scene with its trajectory in OUT.
+// arguments excludes the program name. Messages go to err, in French.
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+}  // namespace vortilo

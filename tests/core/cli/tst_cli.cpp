@@ -1,0 +1,196 @@
+#include "scene/SceneFile.h"
+#include "shell/AppError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using namespace vortilo;
+
+namespace {
+
+// A projectile under g: O at (4 m, 15 m) from the canvas corner, v0 = (8, 10)
+// m/s, dt = 0.01 s, law 8, drawing area 1000..11700 x 900..7200 canvas units
+// at 1 cm for 1 m. It leaves the area through the bottom (18.46 m) after
+// 2.3403 s, so 234 points count.
+const QByteArray kProjectile =
+    "1000,11700,7200,900,65535\r\n"
+    ".00256410256410256,.0128205128205128,25.6410256410256,.00256410256410256\r\n"
+    "0,0,0,0\r\n"
+    "4,15,65535,0,0,8,10,16711680\r\n"
+    "0,0,0,0,0,-9.81,0,16776960\r\n"
+    "0,0,0,0,0\r\n"
+    ".00256410256410256,.0128205128205128,.00256410256410256,25.6410256410256\r\n"
+    "0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+    ",,,,0\r\n"
+    ",,,0\r\n"
+    "0,0,0\r\n"
+    ",,,,0\r\n"
+    "1,.01,1.6E-19,9.81,8000,8\r\n"
+    "0,20,0,0\r\n"
+    "0,0,0,0,0,0\r\n"
+    "\"\",\"\",\"\"\r\n";
+
+QByteArray pendulumScene()
+{
+    QByteArray b = kProjectile;
+    return b.replace("1,.01,1.6E-19,9.81,8000,8", "1,.01,1.6E-19,9.81,500,7");
+}
+
+struct Outcome {
+    int status = -1;
+    QString out, err;
+};
+
+Outcome runCli(const QStringList& args, const QString& folder)
+{
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.start(QStringLiteral(VORTILO_BIN_DIR "/vortilo-cli"), args);
+    Outcome o;
+    if (!p.waitForFinished(60000)) return o;
+    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    o.out = QString::fromUtf8(p.readAllStandardOutput());
+    o.err = QString::fromUtf8(p.readAllStandardError());
+    return o;
+}
+
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void runsAProjectileScene();
+    void runsAPendulumSceneWithItsWire();
+    void refusesBadArguments_data();
+    void refusesBadArguments();
+    void reportsFileErrors_data();
+    void reportsFileErrors();
+
+private:
+    QString put(const QString& name, const QByteArray& bytes);
+    QTemporaryDir dir_;
+};
+
+QString TestCli::put(const QString& name, const QByteArray& bytes)
+{
+    QFile f(dir_.filePath(name));
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    return f.fileName();
+}
+
+void TestCli::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(VORTILO_BIN_DIR "/vortilo-cli")),
+             "build the vortilo-cli target first");
+    put(QStringLiteral("projectile.dat"), kProjectile);
+    put(QStringLiteral("pendule.dat"), pendulumScene());
+    put(QStringLiteral("coupe.dat"), kProjectile.left(kProjectile.size() / 2));
+    put(QStringLiteral("notes.txt"), "rien");
+}
+
+void TestCli::runsAProjectileScene()
+{
+    const Outcome o = runCli({"run", "projectile.dat", "-o", "tir.tra"}, dir_.path());
+    QCOMPARE(o.status, 0);
+    QVERIFY2(o.out.contains(QStringLiteral("234 points")), qPrintable(o.out));
+
+    auto s = std::make_unique<Session>();
+    emptyTrajectoryForOpen(*s);
+    readScene(*s, dir_.filePath(QStringLiteral("tir.tra")));
+    QCOMPARE(s->trajectory.pointCount, 234);
+    QCOMPARE(s->forces.law, ForceLaw::UniformGravity);
+    QCOMPARE(s->initialVelocity.vx, 8.0);
+    // Constant acceleration: Runge-Kutta is exact.
+    const double t = 234 * 0.01;
+    QVERIFY(std::abs(s->trajectory.x[234] - (4 + 8 * t)) < 1e-9);
+    QVERIFY(std::abs(s->trajectory.y[234] - (15 - 10 * t + 4.905 * t * t)) < 1e-9);
+    QVERIFY(std::abs(s->trajectory.vy[234] - (10 - 9.81 * t)) < 1e-9);
+}
+
+void TestCli::runsAPendulumSceneWithItsWire()
+{
+    const Outcome o = runCli({"run", "pendule.dat", "-o", "pendule.tra", "--pendulum", "0.5,10"},
+                             dir_.path());
+    QCOMPARE(o.status, 0);
+    auto s = std::make_unique<Session>();
+    emptyTrajectoryForOpen(*s);
+    readScene(*s, dir_.filePath(QStringLiteral("pendule.tra")));
+    QVERIFY(s->trajectory.pointCount >= 500);
+    // The bob stays on its circle of 0.5 m through O's lowest point.
+    for (int i = 1; i <= s->trajectory.pointCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double dx = s->trajectory.x[k] - 4, dy = s->trajectory.y[k] - (15 - 0.5);
+        QVERIFY(std::abs(std::hypot(dx, dy) - 0.5) < 1e-9);
+        QVERIFY(std::abs(dx) <= 0.5 * std::sin(10 * 3.14159 / 180) + 1e-6);
+    }
+}
+
+void TestCli::refusesBadArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing") << QStringList{} << "commande manquante";
+    QTest::newRow("unknown command") << QStringList{"lance"} << "commande inconnue";
+    QTest::newRow("no output") << QStringList{"run", "projectile.dat"} << "fichier de sortie manquant";
+    QTest::newRow("no scene") << QStringList{"run", "-o", "x.tra"} << "fichier de scène manquant";
+    QTest::newRow("-o without a name") << QStringList{"run", "projectile.dat", "-o"}
+                                       << "valeur manquante";
+    QTest::newRow("output not .tra") << QStringList{"run", "projectile.dat", "-o", "x.dat"}
+                                     << "doit se terminer par « tra »";
+    QTest::newRow("unknown option") << QStringList{"run", "projectile.dat", "-o", "x.tra", "-v"}
+                                    << "option inconnue";
+    QTest::newRow("unknown file kind") << QStringList{"run", "notes.txt", "-o", "x.tra"}
+                                       << "ne correspond pas à des données";
+    QTest::newRow("pendulum without its wire") << QStringList{"run", "pendule.dat", "-o", "x.tra"}
+                                               << "demande l'option --pendulum";
+    QTest::newRow("wire on a projectile") << QStringList{"run", "projectile.dat", "-o", "x.tra",
+                                                         "--pendulum", "0.5,10"}
+                                          << "ne vaut que pour une scène de pendule";
+    QTest::newRow("unreadable wire") << QStringList{"run", "pendule.dat", "-o", "x.tra",
+                                                    "--pendulum", "0,5;10"}
+                                     << "valeurs du pendule illisibles";
+    QTest::newRow("wire too long") << QStringList{"run", "pendule.dat", "-o", "x.tra",
+                                                  "--pendulum", "3,10"}
+                                   << "Longueur du fil trop grande";
+}
+
+void TestCli::refusesBadArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Outcome o = runCli(args, dir_.path());
+    QCOMPARE(o.status, 2);
+    QVERIFY2(o.err.contains(message), qPrintable(o.err));
+    QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("x.tra"))));
+}
+
+void TestCli::reportsFileErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing scene") << QStringList{"run", "absente.dat", "-o", "x.tra"}
+                                   << "Fichier introuvable (erreur 53)";
+    QTest::newRow("truncated scene") << QStringList{"run", "coupe.dat", "-o", "x.tra"}
+                                     << "Entrée au-delà de la fin du fichier (erreur 62)";
+    QTest::newRow("missing output folder") << QStringList{"run", "projectile.dat", "-o",
+                                                          "absent/x.tra"}
+                                           << "Chemin d'accès introuvable (erreur 76)";
+}
+
+void TestCli::reportsFileErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Outcome o = runCli(args, dir_.path());
+    QCOMPARE(o.status, 1);
+    QVERIFY2(o.err.contains(message), qPrintable(o.err));
+    QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("x.tra"))));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
