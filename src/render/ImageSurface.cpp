@@ -158,11 +158,7 @@ void ImageSurface::markers(MarkerShape shape, const QPointF* centres, qsizetype 
         writeMarker(m);
         lastMarker_ = m;
     }
-    switch (shape) {
-    case MarkerShape::Cross: setCurrentPosition({last.x(), last.y() + halfSize}); break;
-    case MarkerShape::Square: setCurrentPosition(last + QPointF(halfSize, halfSize)); break;
-    case MarkerShape::Dot: setCurrentPosition(last); break;
-    }
+    setCurrentPosition(markerEnd(shape, last, halfSize));
     changed();
 }
 

@@ -89,11 +89,7 @@ void RecordingSurface::markers(MarkerShape shape, const QPointF* centres, qsizet
     if (count <= 0)
         return;
     const QPointF last = centres[count - 1];
-    switch (shape) {
-    case MarkerShape::Cross: setCurrentPosition({last.x(), last.y() + halfSize}); break;
-    case MarkerShape::Square: setCurrentPosition(last + QPointF(halfSize, halfSize)); break;
-    case MarkerShape::Dot: setCurrentPosition(last); break;
-    }
+    setCurrentPosition(markerEnd(shape, last, halfSize));
 }
 
 void RecordingSurface::drawText(QPointF at, const QStringList& lines)

@@ -78,6 +78,16 @@ std::optional<ArcPlan> SurfaceBase::planArc(double startAngle, double endAngle)
     return plan;
 }
 
+QPointF SurfaceBase::markerEnd(MarkerShape shape, QPointF centre, double halfSize)
+{
+    switch (shape) {
+    case MarkerShape::Cross: return {centre.x(), centre.y() + halfSize};
+    case MarkerShape::Square: return centre + QPointF(halfSize, halfSize);
+    case MarkerShape::Dot: break;
+    }
+    return centre;
+}
+
 QStringList SurfaceBase::textLines(const QString& text)
 {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));

@@ -64,6 +64,8 @@ protected:
     virtual const QPaintDevice* metricsDevice() const = 0;
     // Draws the lines of `text` with their top-left corner at `at` (user units).
     virtual void drawText(QPointF at, const QStringList& lines) = 0;
+    // Where the current position is left by a marker drawn stroke by stroke.
+    static QPointF markerEnd(MarkerShape shape, QPointF centre, double halfSize);
     // Lines of a printed string (CR, LF or CR LF breaks).
     static QStringList textLines(const QString& text);
 
