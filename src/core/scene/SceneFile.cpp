@@ -409,8 +409,8 @@ void readScene(Session& session, const QString& path)
 
 void emptyTrajectoryForOpen(Session& session)
 {
-    const double n = std::clamp(session.params.maxPoints, 0.0, kMaxMaxPoints);
-    session.trajectory.resize(static_cast<int>(n));
+    const double n = session.params.maxPoints;
+    session.trajectory.resize(n >= 0 ? static_cast<int>(std::min(n, kMaxMaxPoints)) : 0);
 }
 
 void roundParametersAsShown(SimulationParameters& params, const DisplayFormats& formats,

@@ -26,7 +26,7 @@ std::optional<double> parseSceneNumber(QByteArrayView field);
 // #TRUE#, #FALSE#, or a number (non-zero is true); empty is false.
 std::optional<bool> parseSceneBool(QByteArrayView field);
 // The bytes of a text field as a string: UTF-8 when they are valid UTF-8,
-// otherwise Latin-1 (files written by older programs use an 8-bit code page).
+// otherwise Windows-1252 (older scene files use that 8-bit code page).
 QString sceneTextFromBytes(QByteArrayView bytes);
 
 }  // namespace vortilo

@@ -138,7 +138,7 @@ void TestSceneNumberText::quotedTextStaysOneField()
 
 void TestSceneNumberText::splitsOnCommasAndLineEnds()
 {
-    QByteArray bytes("1,,.5\r\n\"x\",#TRUE#\n2.5,-3.5\r4, 6 \r\nabc,\"Gr\xe9goire\"\r\n");
+    QByteArray bytes("1,,.5\r\n\"x\",#TRUE#\n2.5,-3.5\r4, 6 \r\nabc,\"Gr\xe9goire\",\"c\x9cur \x96 \x80\"\r\n");
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     SceneFieldReader r(buffer);
@@ -152,7 +152,9 @@ void TestSceneNumberText::splitsOnCommasAndLineEnds()
     QCOMPARE(r.number(), 4.0);
     QCOMPARE(r.number(), 6.0);
     QCOMPARE(r.text(), QStringLiteral("abc"));  // an unquoted text is taken as it stands
-    QCOMPARE(r.text(), QStringLiteral("Grégoire"));  // an 8-bit file reads as Latin-1
+    // An 8-bit file reads in the Windows code page.
+    QCOMPARE(r.text(), QStringLiteral("Grégoire"));
+    QCOMPARE(r.text(), QStringLiteral("cœur – €"));
     QVERIFY(r.atEnd());
 }
 
