@@ -353,6 +353,15 @@ OpenedFileKind openedFileKind(const QString& fileName)
 
 bool savesTrajectory(const QString& fileName) { return fileName.endsWith(QLatin1String("tra")); }
 
+bool sceneTargetExists(const QString& path) { return QFileInfo::exists(path); }
+
+void noteSceneKind(Session& session, const QString& path)
+{
+    const bool trajectory = savesTrajectory(path);
+    session.settings.exportKind = trajectory ? 2 : 1;
+    session.mainDialog.defaultExt = trajectory ? QStringLiteral("tra") : QStringLiteral("dat");
+}
+
 SaveProposal saveProposal(const Session& session)
 {
     if (session.trajectory.pointCount > 0) return {2, QStringLiteral("tra")};
@@ -401,10 +410,8 @@ void readScene(Session& session, const QString& path)
     SceneFieldReader fields(file);
     RecordReader reader(fields);
     sceneRecords(reader, session);
-    const bool trajectory = savesTrajectory(path);
-    session.settings.exportKind = trajectory ? 2 : 1;
-    session.mainDialog.defaultExt = trajectory ? QStringLiteral("tra") : QStringLiteral("dat");
-    if (trajectory) readTrajectory(fields, session.trajectory);
+    noteSceneKind(session, path);
+    if (savesTrajectory(path)) readTrajectory(fields, session.trajectory);
 }
 
 void emptyTrajectoryForOpen(Session& session)

@@ -26,7 +26,9 @@ namespace vortilo {
 //   finishSceneOpen(session);           // then redrawScene
 // The dialogs stay with the window: the file dialogs, "Format de fichier" for
 // an unknown kind (openedFileKind), and for Enregistrer the overwrite question
-// (overwriteQuestion, Yes/No, question icon, title "Enregistrement").
+// when sceneTargetExists (overwriteQuestion, Yes/No, question icon, title
+// "Enregistrement"). Enregistrer then calls
+//   writeScene(session, path, savesTrajectory(path)); noteSceneKind(session, path);
 
 enum class OpenedFileKind { SceneData, SceneTrajectory, Video, Image, Unknown };
 
@@ -38,6 +40,14 @@ OpenedFileKind openedFileKind(const QString& fileName);
 
 // Enregistrer writes the trajectory only when the name ends with "tra".
 bool savesTrajectory(const QString& fileName);
+
+// Whether Enregistrer must ask the overwrite question: the chosen file itself
+// exists (not a file of the same title in the current folder).
+bool sceneTargetExists(const QString& path);
+
+// After a save or an open: export kind 2 and default extension "tra" for a
+// name ending with "tra", otherwise 1 and "dat".
+void noteSceneKind(Session& session, const QString& path);
 
 // What the save dialog proposes: export kind 2 and "tra" when the trajectory
 // holds points, otherwise 1 and "dat".
