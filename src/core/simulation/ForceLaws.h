@@ -63,7 +63,9 @@ struct Acceleration {
 namespace laws {
 
 // Each law in physical coordinates (X, Y) relative to O, Y up. One struct per
-// law so that the run picks the law once and the step inlines it.
+// law so that the run picks the law once and the step inlines it. `singular`:
+// the law divides by the distance to the centre; `solidFriction`: it has a
+// friction force of constant magnitude, which must not reverse the motion.
 
 template <FrictionKind F>
 inline void addFriction(const LawConstants& c, double vx, double vy, Acceleration& a)
@@ -82,6 +84,7 @@ inline void addFriction(const LawConstants& c, double vx, double vy, Acceleratio
 
 struct Constant {  // laws 0 and 8
     static constexpr bool singular = false;
+    static constexpr bool solidFriction = false;
     static Acceleration at(const LawConstants& c, double, double, double, double)
     {
         return {c.ax0, c.ay0};
@@ -90,12 +93,14 @@ struct Constant {  // laws 0 and 8
 
 struct Zero {  // law 7 outside the pendulum run
     static constexpr bool singular = false;
+    static constexpr bool solidFriction = false;
     static Acceleration at(const LawConstants&, double, double, double, double) { return {0, 0}; }
 };
 
 template <FrictionKind F>
 struct WithFriction {  // laws 1 and 2
     static constexpr bool singular = false;
+    static constexpr bool solidFriction = F == FrictionKind::Solid;
     static Acceleration at(const LawConstants& c, double, double, double vx, double vy)
     {
         Acceleration a{c.ax0, c.ay0};
@@ -107,6 +112,7 @@ struct WithFriction {  // laws 1 and 2
 template <FrictionKind F>
 struct Spring {  // law 3
     static constexpr bool singular = false;
+    static constexpr bool solidFriction = F == FrictionKind::Solid;
     static Acceleration at(const LawConstants& c, double X, double Y, double vx, double vy)
     {
         Acceleration a{c.ax0 - c.springPerMass * (X - c.centreX),
@@ -121,6 +127,7 @@ struct Spring {  // law 3
 // corner. No pull when the mobile sits exactly on that point.
 struct CanvasPull {
     static constexpr bool singular = false;
+    static constexpr bool solidFriction = false;
     static Acceleration at(const LawConstants& c, double X, double Y, double, double)
     {
         const double dx = c.centreX - (c.originX + X);
@@ -134,6 +141,7 @@ struct CanvasPull {
 
 struct Newton {  // law 5: the acceleration does not depend on the mobile's mass
     static constexpr bool singular = true;
+    static constexpr bool solidFriction = false;
     static Acceleration at(const LawConstants& c, double X, double Y, double, double)
     {
         const double dx = X - c.centreX, dy = Y - c.centreY;
@@ -145,6 +153,7 @@ struct Newton {  // law 5: the acceleration does not depend on the mobile's mass
 
 struct Coulomb {  // law 6
     static constexpr bool singular = true;
+    static constexpr bool solidFriction = false;
     static Acceleration at(const LawConstants& c, double X, double Y, double, double)
     {
         const double dx = X - c.centreX, dy = Y - c.centreY;
@@ -159,6 +168,7 @@ struct Coulomb {  // law 6
 template <FrictionKind F>
 struct Field {
     static constexpr bool singular = false;
+    static constexpr bool solidFriction = F == FrictionKind::Solid;
     static Acceleration at(const LawConstants& c, double, double, double vx, double vy)
     {
         Acceleration a{c.gravityX + c.chargePerMass * (c.electricX + c.magneticField * vy),

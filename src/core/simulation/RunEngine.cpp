@@ -51,6 +51,19 @@ inline Gate passGate(const Area& a, double ox, double oy, double x, double y, do
     return limit ? Gate::Limit : Gate::Go;
 }
 
+// True when a stage velocity points against the motion of the step (the
+// velocity at its start, or the first stage's when it starts at rest).
+inline bool stoppedInStep(double vx, double vy, double v2x, double v2y, double v3x, double v3y, double v4x,
+                          double v4y)
+{
+    double rx = vx, ry = vy;
+    if (rx == 0 && ry == 0) {
+        rx = v2x;
+        ry = v2y;
+    }
+    return v2x * rx + v2y * ry < 0 || v3x * rx + v3y * ry < 0 || v4x * rx + v4y * ry < 0;
+}
+
 }  // namespace
 
 RunEngine::RunEngine(Session& session) : s_(session) {}
@@ -279,12 +292,32 @@ StepResult RunEngine::generalBatch(int maxSteps)
         const Acceleration a4 = Law::at(c, X4, Y4, v4x, v4y);
         checkCentre(X4, Y4, i);
 
-        const double sumX = a1.ax + 2 * a2.ax + 2 * a3.ax + a4.ax;
-        const double sumY = a1.ay + 2 * a2.ay + 2 * a3.ay + a4.ay;
+        double sumX = a1.ax + 2 * a2.ax + 2 * a3.ax + a4.ax;
+        double sumY = a1.ay + 2 * a2.ay + 2 * a3.ay + a4.ay;
         const double newX = X + (vx + 2 * v2x + 2 * v3x + v4x) * h / 6;
         const double newY = Y + (vy + 2 * v2y + 2 * v3y + v4y) * h / 6;
-        vx += sumX * h / 6;
-        vy += sumY * h / 6;
+        bool stopped = false;
+        if constexpr (Law::solidFriction) {
+            // Across v = 0 the friction term flips inside the step and the
+            // four stages cancel out: left alone, the mobile would creep on at
+            // a small constant speed forever. A stage moving against the
+            // motion means the mobile stopped during the step; it stays
+            // stopped when the friction can hold it against the other forces.
+            if (stoppedInStep(vx, vy, v2x, v2y, v3x, v3y, v4x, v4y)) {
+                const Acceleration atRest = Law::at(c, newX, newY, 0, 0);
+                stopped = atRest.ax * atRest.ax + atRest.ay * atRest.ay
+                          <= c.frictionPerMass * c.frictionPerMass;
+            }
+            if (stopped) {
+                sumX = -6 * vx / h;  // the mean acceleration that stopped it
+                sumY = -6 * vy / h;
+                vx = vy = 0;
+            }
+        }
+        if (!stopped) {
+            vx += sumX * h / 6;
+            vy += sumY * h / 6;
+        }
         x = ox + newX;
         y = oy - newY;
         sx[i] = x;
