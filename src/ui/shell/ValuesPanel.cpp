@@ -1,0 +1,40 @@
+#include "ui/shell/ValuesPanel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vortilo {
+
+ValuesPanel::ValuesPanel(QWidget* parent) : QGroupBox(QStringLiteral("Valeurs"), parent)
+{
+    setObjectName(QStringLiteral("Cadre2"));
+    struct Row {
+        const char* name;
+        const char* text;
+    };
+    // Rows in display order; the Lblparam indexes follow the parameter tabs.
+    static constexpr Row rows[] = {
+        {"etiquette6", ""},         {"Lblparam(2)", "dt(s) :"}, {"lbldt", "1,0E-02"},
+        {"Lblparam(1)", "m(kg) :"}, {"lblm", "1,0E0"},          {"Lblparam(3)", "q(C) :"},
+        {"lblq", "1,6E-19"},        {"Lblparam(4)", "g(N/kg) :"}, {"lblg", "9,81"},
+    };
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 2, 4, 2);
+    column->setSpacing(0);
+    for (const Row& row : rows) {
+        auto* label = new QLabel(QString::fromUtf8(row.text), this);
+        label->setObjectName(QString::fromUtf8(row.name));
+        column->addWidget(label);
+        labels_.insert(label->objectName(), label);
+        rows_.append(label);
+    }
+    column->addStretch();
+}
+
+void ValuesPanel::setLarge(bool large)
+{
+    large_ = large;
+    for (int i = 5; i < rows_.size(); ++i) rows_[i]->setVisible(large);
+}
+
+}  // namespace vortilo
