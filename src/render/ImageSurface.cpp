@@ -140,19 +140,18 @@ void ImageSurface::markers(MarkerShape shape, const QPointF* centres, qsizetype 
     // are the same as drawing the marker stroke by stroke.
     for (qsizetype i = 0; i < count; ++i) {
         const QPointF c = centres[i];
-        const auto centre = pixelOf(c);
-        const auto lo = pixelOf({c.x() - halfSize, c.y() - halfSize});
-        const auto hi = pixelOf({c.x() + halfSize, c.y() + halfSize});
-        if (!centre || !lo || !hi)
+        QPoint centre, lo, hi;
+        if (!cellOf(c, centre) || !cellOf({c.x() - halfSize, c.y() - halfSize}, lo) ||
+            !cellOf({c.x() + halfSize, c.y() + halfSize}, hi))
             continue;
-        MarkerKey m{shape,
-                    centre->x(),
-                    centre->y(),
-                    std::min(lo->x(), hi->x()),
-                    std::max(lo->x(), hi->x()),
-                    std::min(lo->y(), hi->y()),
-                    std::max(lo->y(), hi->y()),
-                    rgb};
+        const MarkerKey m{shape,
+                          centre.x(),
+                          centre.y(),
+                          std::min(lo.x(), hi.x()),
+                          std::max(lo.x(), hi.x()),
+                          std::min(lo.y(), hi.y()),
+                          std::max(lo.y(), hi.y()),
+                          rgb};
         if (lastMarker_ && *lastMarker_ == m)
             continue;
         writeMarker(m);

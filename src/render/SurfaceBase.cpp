@@ -10,14 +10,20 @@ namespace vortilo {
 
 namespace {
 constexpr double twoPi = 2 * std::numbers::pi;
-// Beyond this a coordinate cannot be on any real device; clamping keeps the
-// conversion to int defined.
-constexpr double pixelLimit = 1e8;
 }  // namespace
 
-SurfaceBase::SurfaceBase(QSize pixels) : pixels_(pixels.expandedTo({1, 1})) {}
+SurfaceBase::SurfaceBase(QSize pixels) : pixels_(pixels.expandedTo({1, 1})) { updateScale(); }
 
-void SurfaceBase::setPixelSize(QSize pixels) { pixels_ = pixels.expandedTo({1, 1}); }
+void SurfaceBase::setPixelSize(QSize pixels)
+{
+    pixels_ = pixels.expandedTo({1, 1});
+    updateScale();
+}
+
+void SurfaceBase::updateScale()
+{
+    pixelsPerUnit_ = QPointF(pixels_.width() / user_.width(), pixels_.height() / user_.height());
+}
 
 void SurfaceBase::setCoordinates(const QRectF& userRect)
 {
@@ -26,8 +32,10 @@ void SurfaceBase::setCoordinates(const QRectF& userRect)
     const bool usable = std::isfinite(userRect.x()) && std::isfinite(userRect.y()) &&
                         std::isfinite(userRect.width()) && std::isfinite(userRect.height()) &&
                         userRect.width() != 0 && userRect.height() != 0;
-    if (usable)
+    if (usable) {
         user_ = userRect;
+        updateScale();
+    }
 }
 
 void SurfaceBase::setDrawWidth(int pixels) { width_ = std::clamp(pixels, 1, 1000); }
@@ -44,18 +52,6 @@ QPointF SurfaceBase::toUser(QPointF pixel) const
 {
     return {user_.x() + pixel.x() * user_.width() / pixels_.width(),
             user_.y() + pixel.y() * user_.height() / pixels_.height()};
-}
-
-std::optional<QPoint> SurfaceBase::pixelOf(QPointF user) const
-{
-    const QPointF p = toPixel(user);
-    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-        return std::nullopt;
-    // The small offset absorbs rounding: 0.1 * 10 must give pixel 1, not 0.
-    const auto cell = [](double v) {
-        return static_cast<int>(std::floor(std::clamp(v, -pixelLimit, pixelLimit) + 1e-9));
-    };
-    return QPoint(cell(p.x()), cell(p.y()));
 }
 
 double SurfaceBase::pixelsPerUnitX() const { return std::abs(pixels_.width() / user_.width()); }

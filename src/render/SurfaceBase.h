@@ -2,6 +2,7 @@
 
 #include "render/Surface.h"
 #include <QSize>
+#include <cmath>
 #include <optional>
 
 class QPaintDevice;
@@ -48,7 +49,22 @@ public:
     QPointF toPixel(QPointF user) const;
     QPointF toUser(QPointF pixel) const;
     // The pixel holding a user point; nullopt when the point is not finite.
-    std::optional<QPoint> pixelOf(QPointF user) const;
+    std::optional<QPoint> pixelOf(QPointF user) const
+    {
+        QPoint p;
+        return cellOf(user, p) ? std::optional<QPoint>(p) : std::nullopt;
+    }
+    // The same without the optional, for the hot marker loops.
+    bool cellOf(QPointF user, QPoint& cell) const
+    {
+        // The small offset absorbs rounding: 0.1 * 10 must give pixel 1, not 0.
+        const double x = (user.x() - user_.x()) * pixelsPerUnit_.x() + 1e-9;
+        const double y = (user.y() - user_.y()) * pixelsPerUnit_.y() + 1e-9;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        cell = QPoint(floorToInt(x), floorToInt(y));
+        return true;
+    }
     // Pixels per user unit along x (the radius of a circle is measured on x).
     double pixelsPerUnitX() const;
 
@@ -70,7 +86,18 @@ protected:
     static QStringList textLines(const QString& text);
 
 private:
+    // Clamped so that the conversion is defined; no device is that large.
+    static int floorToInt(double v)
+    {
+        constexpr double limit = 1e8;
+        v = v < -limit ? -limit : (v > limit ? limit : v);
+        const int i = static_cast<int>(v);
+        return v < i ? i - 1 : i;
+    }
+    void updateScale();
+
     QRectF user_{0, 0, 12000, 8010};
+    QPointF pixelsPerUnit_;
     QSize pixels_;
     ColourNumber fore_ = 0;
     ColourNumber back_ = rgbColour(255, 255, 255);
