@@ -129,6 +129,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     s.decimalComma = systemUsesDecimalComma();
     QString step = options->scene;
     try {
+        // No earlier "N" to size the arrays with: take the largest the
+        // parameters accept, so that any valid ".tra" opens.
+        s.params.maxPoints = 1000000;
         emptyTrajectoryForOpen(s);
         resetSceneState(s, kCanvasRight, kCanvasBottom);
         readScene(s, options->scene);

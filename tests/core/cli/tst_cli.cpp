@@ -66,6 +66,7 @@ private slots:
     void initTestCase();
     void runsAProjectileScene();
     void runsAPendulumSceneWithItsWire();
+    void opensATrajectoryLongerThanTheStartUpMaximum();
     void refusesBadArguments_data();
     void refusesBadArguments();
     void reportsFileErrors_data();
@@ -128,6 +129,19 @@ void TestCli::runsAPendulumSceneWithItsWire()
         QVERIFY(std::abs(std::hypot(dx, dy) - 0.5) < 1e-9);
         QVERIFY(std::abs(dx) <= 0.5 * std::sin(10 * 3.14159 / 180) + 1e-6);
     }
+}
+
+// The window sizes its arrays with the N chosen before Ouvrir; the command
+// line has none, and must still open any trajectory it wrote itself.
+void TestCli::opensATrajectoryLongerThanTheStartUpMaximum()
+{
+    QByteArray fine = kProjectile;
+    put(QStringLiteral("fin.dat"),
+        fine.replace("1,.01,1.6E-19,9.81,8000,8", "1,.0001,1.6E-19,9.81,100000,8"));
+    QCOMPARE(runCli({"run", "fin.dat", "-o", "fin.tra"}, dir_.path()).status, 0);
+    const Outcome o = runCli({"run", "fin.tra", "-o", "fin2.tra"}, dir_.path());
+    QCOMPARE(o.status, 0);
+    QVERIFY2(o.out.contains(QStringLiteral("23402 points")), qPrintable(o.out + o.err));
 }
 
 void TestCli::refusesBadArguments_data()
