@@ -435,7 +435,8 @@ void roundParametersAsShown(SimulationParameters& params, const DisplayFormats& 
 
 void finishSceneOpen(Session& session)
 {
-    roundParametersAsShown(session.params, session.formats, session.decimalComma);
+    // Ouvrir has switched to the complete version: its patterns apply.
+    roundParametersAsShown(session.params, DisplayFormats{}, session.decimalComma);
     if (session.forces.law == ForceLaw::Pendulum || session.forces.law == ForceLaw::UniformGravity)
         session.forces.gravityY = -session.params.gravity;
     session.initialVelocity.startX = session.frame.originX;

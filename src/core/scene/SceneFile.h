@@ -92,8 +92,9 @@ void roundParametersAsShown(SimulationParameters& params, const DisplayFormats& 
                             bool decimalComma);
 
 // The end of Ouvrir after reading: the parameters keep the precision of their
-// boxes, the pendulum and g-field laws take gravityY = -g, and the initial
-// velocity starts at the origin.
+// boxes (with the complete version's patterns, which Ouvrir switches to), the
+// pendulum and g-field laws take gravityY = -g, and the initial velocity
+// starts at the origin.
 void finishSceneOpen(Session& session);
 
 }  // namespace vortilo
