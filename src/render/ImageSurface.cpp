@@ -28,7 +28,10 @@ QPainter* ImageSurface::painter()
     lastMarker_.reset();
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&image_);
+        // Erasing by drawing again in the back colour must leave no fringe,
+        // so nothing is blended, text included.
         painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
     }
     return painter_.get();
 }
@@ -134,7 +137,7 @@ void ImageSurface::markers(MarkerShape shape, const QPointF* centres, qsizetype 
         return;
     }
     endPainting();
-    const QRgb rgb = toQRgb(resolve(colour));
+    const QRgb rgb = deviceRgb(colour);
     const QPointF last = centres[count - 1];
     // Each end is mapped exactly as line() and box() map it, so the pixels
     // are the same as drawing the marker stroke by stroke.

@@ -46,9 +46,17 @@ QPointF cellOrigin(QPoint p) { return QPointF(p); }
 
 PainterSurface::PainterSurface(QSize pixels) : SurfaceBase(pixels) {}
 
+QRgb PainterSurface::deviceRgb(ColourNumber colour) const
+{
+    const ColourNumber c = resolve(colour);
+    if (monochrome_ && toQRgb(c) != toQRgb(backColour()))
+        return qRgb(0, 0, 0);
+    return toQRgb(c);
+}
+
 QPen PainterSurface::penFor(ColourNumber colour) const
 {
-    QPen pen(toQColor(resolve(colour)));
+    QPen pen{QColor(deviceRgb(colour))};
     pen.setCosmetic(true);
     pen.setWidth(drawWidth());
     // A wide pen draws round ends, as the canvas always did; a thin one must
@@ -117,7 +125,7 @@ void PainterSurface::filledBox(QPointF corner1, QPointF corner2, ColourNumber co
     const QRect device(QPoint(0, 0), pixelSize());
     const QRect area = QRect(*a, *b).normalized().intersected(device.adjusted(-1, -1, 1, 1));
     if (!area.isEmpty())
-        p->fillRect(area, toQColor(resolve(colour)));
+        p->fillRect(area, QColor(deviceRgb(colour)));
     changed();
 }
 
@@ -136,7 +144,7 @@ void PainterSurface::point(QPointF at, ColourNumber colour)
     } else {
         // A wide point is a round dot of the pen's width.
         p->setPen(Qt::NoPen);
-        p->setBrush(toQColor(resolve(colour)));
+        p->setBrush(QColor(deviceRgb(colour)));
         const double r = drawWidth() / 2.0;
         p->drawEllipse(cellOrigin(*cell) + QPointF(0.5, 0.5), r, r);
         p->setBrush(Qt::NoBrush);
@@ -181,8 +189,11 @@ void PainterSurface::drawText(QPointF at, const QStringList& lines)
     const auto cell = pixelOf(at);
     if (!p || !cell)
         return;
-    p->setFont(font());
-    p->setPen(toQColor(foreColour()));
+    QFont f = font();
+    if (!p->testRenderHint(QPainter::TextAntialiasing))
+        f.setStyleStrategy(QFont::NoAntialias);
+    p->setFont(f);
+    p->setPen(QColor(deviceRgb(-1)));
     const QFontMetricsF fm(font(), p->device());
     double y = cell->y() + fm.ascent();
     for (const QString& text : lines) {

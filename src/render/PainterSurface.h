@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/SurfaceBase.h"
+#include <QColor>
 
 class QPainter;
 class QPen;
@@ -20,8 +21,15 @@ public:
     void circle(QPointF centre, double radius, ColourNumber colour = -1, double startAngle = 0,
                 double endAngle = 0) override;
 
+    // Black-and-white printing: every colour but the back colour becomes
+    // black; strokes in the back colour (erasures, gaps) stay as they are.
+    void setMonochrome(bool on) { monochrome_ = on; }
+    bool monochrome() const { return monochrome_; }
+
 protected:
     explicit PainterSurface(QSize pixels);
+    // The colour actually put on the device for a colour number (-1 included).
+    QRgb deviceRgb(ColourNumber colour) const;
     // The active painter on the device, or nullptr when it cannot paint
     // (a printer that failed to start): drawing is then skipped.
     virtual QPainter* painter() = 0;
@@ -32,6 +40,8 @@ protected:
 private:
     QPen penFor(ColourNumber colour) const;
     void drawPixelLine(QPainter& p, QPointF a, QPointF b);
+
+    bool monochrome_ = false;
 };
 
 }  // namespace vortilo

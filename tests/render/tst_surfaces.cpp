@@ -301,6 +301,15 @@ void TestSurfaces::textIsDrawnBelowAndRightOfThePosition()
         for (int x = 200; x < 400 && !red; ++x)
             red = s.image().pixel(x, y) == qRgb(255, 0, 0);
     QVERIFY(red);
+
+    // Printed again in the back colour, the text is gone without a trace
+    // (blinking and rubber bands rely on it).
+    s.setForeColour(s.backColour());
+    s.setCurrentPosition({2000, 1000});
+    s.print(QStringLiteral("Vortilo"));
+    s.circle({1000, 1000}, 500, paletteColour(12), 0.5, 2);
+    s.circle({1000, 1000}, 500, s.backColour(), 0.5, 2);
+    QCOMPARE(inkCount(s, s.image().rect()), 0);
 }
 
 void TestSurfaces::printerPagesAndMapping()
@@ -340,6 +349,31 @@ void TestSurfaces::printerPagesAndMapping()
     }
     QCOMPARE(sheet.pixel(149, 199), qRgb(0, 0, 0));
     QCOMPARE(sheet.pixel(151, 201), qRgb(255, 255, 255));
+
+    // Black and white: colours print black, strokes in the back colour keep
+    // making their gaps.
+    sheet.fill(Qt::white);
+    {
+        PrinterSurface s(&sheet);
+        s.setCoordinates(QRectF(0, 0, 300, 400));
+        s.setBackColour(white);
+        s.setMonochrome(true);
+        s.line({0, 10}, {299, 10}, paletteColour(12));
+        s.line({100, 10}, {200, 10}, white);
+        s.setForeColour(paletteColour(4));
+        s.setFont(QFont(QStringLiteral("Arial"), 20));
+        s.setCurrentPosition({20, 100});
+        s.print(QStringLiteral("Titre"));
+    }
+    QCOMPARE(sheet.pixel(50, 10), qRgb(0, 0, 0));
+    QCOMPARE(sheet.pixel(150, 10), qRgb(255, 255, 255));
+    bool colouredInk = false;
+    for (int y = 100; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const QRgb p = sheet.pixel(x, y);
+            colouredInk |= qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
+        }
+    QVERIFY(!colouredInk);
 }
 
 void TestSurfaces::badInputIsHarmless()
