@@ -1,5 +1,7 @@
 #include "ui/platform/CanvasWidget.h"
 
+#include "render/QtColour.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,7 +36,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     // Outside the image (only between a resize and the redraw that follows).
     const QRegion outside = QRegion(event->rect()) - QRegion(image.rect());
     for (const QRect& r : outside)
-        p.fillRect(r, QColor(image.pixel(0, 0)));
+        p.fillRect(r, toQColor(surface_.backColour()));
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)
