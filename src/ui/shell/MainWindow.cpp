@@ -78,6 +78,10 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    // The controls go while the state their signals reach is still whole.
+    delete client_;
+    canvas_ = nullptr;
+    grid_ = nullptr;
 }
 
 void MainWindow::setDialogs(std::unique_ptr<Dialogs> dialogs)
@@ -151,6 +155,7 @@ void MainWindow::buildControls()
     grid_ = new Grid(client_);
     grid_->setObjectName(QStringLiteral("MSFlexGrid"));
     grid_->setToolTip(QStringLiteral("Click droit pour effacer le tableau"));
+    grid_->resize(shell::twipsToPixels(5160), shell::twipsToPixels(2850));
     grid_->hide();
 
     helpLabel_ = new QLabel(QStringLiteral("Click gauche pour sélectionner une option "), client_);
@@ -189,6 +194,7 @@ void MainWindow::startUp()
     s.fields.inclination = 30;
     s.fields.shownFieldValue = 0;
     s.decimalComma = systemUsesDecimalComma();
+    gridDesignWidth_ = grid_->width();
     labelStrip_->setPalette(palette());
     setCommandCode(commands::New);
 
@@ -258,6 +264,7 @@ void MainWindow::resetScene()
 void MainWindow::applyResetToControls()
 {
     grid_->hide();
+    grid_->resize(gridDesignWidth_, grid_->height());
     for (const char* name : kDisabledByReset)
         if (QAction* a = action(utf8(name))) a->setEnabled(false);
     for (const char* name : kEnabledByReset)
@@ -311,6 +318,7 @@ void MainWindow::applyResize()
     placeControls();
     redrawScene();
     statusBar()->show();
+    emit controlsPlaced();
 }
 
 void MainWindow::runNewSceneHook()
@@ -436,6 +444,8 @@ QLabel* MainWindow::label(const QString& name) const
 QLineEdit* MainWindow::scaleBox() const { return scaleBox_->textBox(); }
 QWidget* MainWindow::scaleFrame() const { return scaleBox_; }
 QWidget* MainWindow::valuesPanel() const { return valuesPanel_; }
+QWidget* MainWindow::labelStrip() const { return labelStrip_; }
+QWidget* MainWindow::toolbarFrame() const { return toolbar_; }
 
 QPushButton* MainWindow::runButton(const QString& name) const
 {
@@ -472,6 +482,7 @@ void MainWindow::setSimplified(bool simplified)
         if (e.flags & MenuEntry::FullVersionOnly) action(utf8(e.name))->setVisible(!simplified);
     action(QStringLiteral("mnusimplifié"))->setChecked(simplified);
     action(QStringLiteral("mnucomplete"))->setChecked(!simplified);
+    emit versionChanged(simplified);
     redrawScene();
 }
 
@@ -547,11 +558,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     quit();
     event->accept();
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event)

@@ -109,6 +109,10 @@ public:
     QLineEdit* scaleBox() const;   // txtechelle
     QWidget* scaleFrame() const;   // cadreechelle
     QWidget* valuesPanel() const;  // Cadre2
+    QWidget* labelStrip() const;   // cadre3
+    QWidget* toolbarFrame() const; // Cadre1
+    // Width of the grid at start-up; resetScene gives it back to the grid.
+    int gridDesignWidth() const { return gridDesignWidth_; }
     // cmdstopper, cmdrelancer, cmdfin; nullptr for an unknown name.
     QPushButton* runButton(const QString& name) const;
     QTimer* timer() const { return timer_; }  // Minuterie1
@@ -122,6 +126,8 @@ public:
     void layoutForRedraw();
 
     // ---- Geometry: canvas units <-> pixels of the client area ----
+    // For placing controls: always the normal scale (0, 0)-(12000, 8010),
+    // so a zoom does not move them. Drawing uses canvas()->toPixel().
     QPointF toPixels(QPointF canvasPoint) const;
     QRectF toPixels(const QRectF& canvasRect) const;
     QPointF toCanvas(QPointF pixelPoint) const;
@@ -165,6 +171,9 @@ signals:
     // After resetScene: command groups reset their own state (pointer modes,
     // graph windows, tool lists...).
     void sceneReset();
+    // The menu version changed (the parameter dialog hides or shows its
+    // "q" and "g" tabs).
+    void versionChanged(bool simplified);
     // The window was minimised: graph windows and OPTIONT close.
     void minimised();
     // Quit is under way: secondary windows close.
@@ -173,11 +182,13 @@ signals:
     void gotFocus();
     // Emitted at the end of redrawScene.
     void redrawn();
+    // End of the Resize handling: frames of other groups that sit beside the
+    // scale box (cadreB) or over the canvas take their places from it.
+    void controlsPlaced();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -192,6 +203,7 @@ private:
     Session session_;
     std::unique_ptr<Dialogs> dialogs_;
     int previousCommandCode_ = 10;
+    int gridDesignWidth_ = 0;
     bool quitting_ = false;
 
     CanvasWidget* canvas_ = nullptr;
