@@ -1,3 +1,4 @@
+#include "ui/app/CommandGroups.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&qtFrench);
 
     vortilo::MainWindow window;
+    vortilo::installCommandGroups(window);
     window.showMaximized();
     return app.exec();
 }
