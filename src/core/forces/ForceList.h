@@ -39,6 +39,13 @@ struct InitialVelocity {
     double vx = 0, vy = 0;         // m/s, y up
     double baseX = 0, baseY = 0;   // base point of the vector, canvas units
     double startX = 0, startY = 0; // m: the origin when the vector was drawn; 0, 0 = none
+    double speed = 0;              // m/s: last magnitude drawn, typed or measured
+};
+
+// Scratch values of the vector being drawn or edited in Frmmodif.
+struct VectorEditing {
+    double vectorAngle = 0;  // degrees
+    int modifyTarget = 0;    // 1 velocity, 2 force, 3 electric field, 4 magnetic field
 };
 
 // Drawing state of the fields.
@@ -47,8 +54,12 @@ struct FieldDrawing {
     double electricAngle = 0;                     // degrees
     bool electricDrawn = false;
     double inclination = 30;                      // alpha of g*sin(alpha), degrees
+    // B magnitude set by the B buttons; after "Supprimer" it keeps the last
+    // signed Bz, which the next "B" takes back.
     double shownFieldValue = 0;
     double magneticStep = 0.001;                  // T per click of the B buttons
+    bool magneticInward = true;                   // B frame direction: "<" into the plane
+    double inclinedGravity = 0;                   // g*sin(alpha), m/s^2; 0 after "g"
 };
 
 }  // namespace vortilo

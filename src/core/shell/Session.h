@@ -33,6 +33,7 @@ struct Session {
     ForceBalance balance;
     SpecialForces specialForces;
     InitialVelocity initialVelocity;
+    VectorEditing vectorEdit;
     FieldDrawing fields;
     TrajectoryStore trajectory;
     RunState run;
