@@ -40,8 +40,6 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& r)
     b = a0 + t1 * QPointF(dx, dy);
     return true;
 }
-
-QPointF cellOrigin(QPoint p) { return QPointF(p); }
 }  // namespace
 
 PainterSurface::PainterSurface(QSize pixels) : SurfaceBase(pixels) {}
@@ -146,7 +144,7 @@ void PainterSurface::point(QPointF at, ColourNumber colour)
         p->setPen(Qt::NoPen);
         p->setBrush(QColor(deviceRgb(colour)));
         const double r = drawWidth() / 2.0;
-        p->drawEllipse(cellOrigin(*cell) + QPointF(0.5, 0.5), r, r);
+        p->drawEllipse(QPointF(*cell) + QPointF(0.5, 0.5), r, r);
         p->setBrush(Qt::NoBrush);
     }
     changed();
@@ -164,7 +162,7 @@ void PainterSurface::circle(QPointF centre, double radius, ColourNumber colour, 
     if (!p || !plan || !c || !std::isfinite(r) || r == 0 || r > clipMargin)
         return;
     p->setPen(penFor(colour));
-    const QPointF centrePx = cellOrigin(*c);
+    const QPointF centrePx(*c);
     const QRectF bounds(centrePx.x() - r, centrePx.y() - r, 2 * r, 2 * r);
     constexpr double sixteenthsPerRadian = 16 * 180 / std::numbers::pi;
     if (plan->full)
