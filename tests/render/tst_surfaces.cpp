@@ -43,6 +43,7 @@ private slots:
     void fastMarkersMatchStrokes_data();
     void fastMarkersMatchStrokes();
     void repeatedMarkerRedrawnAfterOtherDrawing();
+    void drawWidthIsInPixels();
     void arcRules_data();
     void arcRules();
     void negativeAngleDrawsTheRadius();
@@ -177,6 +178,37 @@ void TestSurfaces::repeatedMarkerRedrawnAfterOtherDrawing()
     s.clear();
     s.plotCross({50, 50}, 10, black);
     QCOMPARE(pixelAt(s, {45, 50}), qRgb(0, 0, 0));
+}
+
+void TestSurfaces::drawWidthIsInPixels()
+{
+    // Ten user units per pixel: a width in user units would be ten times wider.
+    ImageSurface s(QSize(100, 100));
+    s.setCoordinates(QRectF(0, 0, 1000, 1000));
+    s.setBackColour(white);
+    s.clear();
+    s.setDrawWidth(3);
+    s.line({100, 500}, {900, 500}, black);
+    int rows = 0;
+    for (int y = 40; y < 60; ++y)
+        rows += s.image().pixel(50, y) == qRgb(0, 0, 0);
+    QCOMPARE(rows, 3);
+    s.clear();
+    s.point({500, 500}, black);
+    QVERIFY(inkCount(s, s.image().rect()) >= 5);
+    QVERIFY(inkCount(s, QRect(45, 45, 11, 11)) == inkCount(s, s.image().rect()));
+    // Wide markers take the painter's path and still land where the strokes do.
+    ImageSurface strokes(QSize(100, 100));
+    strokes.setCoordinates(QRectF(0, 0, 1000, 1000));
+    strokes.setBackColour(white);
+    strokes.clear();
+    strokes.setDrawWidth(3);
+    s.clear();
+    const QPointF c(500, 500);
+    s.plotCross(c, 200, black);
+    strokes.line({300, 500}, {700, 500}, black);
+    strokes.line({500, 300}, {500, 700}, black);
+    QCOMPARE(s.image(), strokes.image());
 }
 
 void TestSurfaces::arcRules_data()
