@@ -1,0 +1,119 @@
+#include "render/scene/SceneVectors.h"
+
+#include "render/scene/FrameDrawing.h"
+
+namespace vortilo {
+
+namespace {
+
+VectorDrawing vector(QPointF base, double vx, double vy, double scale, ColourNumber colour,
+                     const WorldFrame& frame)
+{
+    VectorDrawing v;
+    v.base = base;
+    v.vx = vx;
+    v.vy = vy;
+    v.scale = scale;
+    v.colour = colour;
+    v.zoomFactor = frame.zoomFactor;
+    return v;
+}
+
+VectorDrawing named(VectorDrawing v, const QString& label, double back)
+{
+    v.label = label;
+    v.labelBack = back;
+    return v;
+}
+
+QPointF scaledPoint(double x, double y, double scale)
+{
+    return scale > 0 ? QPointF(x / scale, y / scale) : QPointF();
+}
+
+}  // namespace
+
+VectorDrawing forceVector(const ForceList& forces, int i, const VectorScales& scales,
+                          const WorldFrame& frame)
+{
+    if (i < 0 || i >= ForceList::kSlots) {
+        VectorDrawing none;
+        none.scale = 0;  // draws nothing
+        return none;
+    }
+    const auto k = static_cast<std::size_t>(i);
+    const ColourNumber colour =
+        k < forces.colours.size() ? static_cast<ColourNumber>(forces.colours[k]) : 0;
+    const QPointF base = scaledPoint(forces.pointX[k], forces.pointY[k], scales.force);
+    return named(vector(base, forces.fx[k], forces.fy[k], scales.force, colour, frame),
+                 forces.names[k], nameLabelBack(forces.names[k]));
+}
+
+VectorDrawing initialVelocityVector(const InitialVelocity& velocity, const VectorScales& scales,
+                                    const WorldFrame& frame, ColourNumber colour)
+{
+    QPointF base(velocity.baseX, velocity.baseY);
+    if (base.isNull() && frame.metresPerUnit > 0)
+        base = originPoint(frame);
+    return named(vector(base, velocity.vx, velocity.vy, scales.velocity, colour, frame),
+                 QStringLiteral("V0"), kVelocityLabelBack);
+}
+
+VectorDrawing electricVector(const ForceModel& model, const FieldDrawing& fields,
+                             const VectorScales& scales, const WorldFrame& frame,
+                             ColourNumber colour)
+{
+    const QPointF base = scaledPoint(fields.electricBaseX, fields.electricBaseY, scales.field);
+    return named(vector(base, model.electricX, model.electricY, scales.field, colour, frame),
+                 QStringLiteral("E"), kLetterLabelBack);
+}
+
+std::vector<VectorDrawing> balanceVectors(const ForceBalance& balance, const ForceList& forces,
+                                          const VectorScales& scales, const WorldFrame& frame,
+                                          ColourNumber colour)
+{
+    const QPointF base = scaledPoint(forces.pointX[1], forces.pointY[1], scales.force);
+    std::vector<VectorDrawing> out;
+    auto add = [&](bool shown, double x, double y, const char* label) {
+        if (shown && (x != 0 || y != 0))
+            out.push_back(named(vector(base, x, y, scales.force, colour, frame),
+                                QString::fromLatin1(label), kLetterLabelBack));
+    };
+    add(balance.showSum, balance.sumX, balance.sumY, "S");
+    // One unknown: X is the opposite of the sum.
+    add(balance.showUnknown, -balance.sumX, -balance.sumY, "X");
+    add(balance.showTwoUnknowns, balance.unknown1X, balance.unknown1Y, "X1");
+    add(balance.showTwoUnknowns, balance.unknown2X, balance.unknown2Y, "X2");
+    return out;
+}
+
+std::vector<VectorDrawing> specialForceVectors(const SpecialForces& special,
+                                               const ForceModel& model, const ForceList& forces,
+                                               const VectorScales& scales,
+                                               const WorldFrame& frame)
+{
+    std::vector<VectorDrawing> out;
+    if (!(frame.metresPerUnit > 0))
+        return out;
+    const QPointF base = originPoint(frame);
+    const auto colour = static_cast<ColourNumber>(forces.colours[0]);
+    auto add = [&](bool chosen, double x, double y, const QString& name) {
+        if (chosen && (x != 0 || y != 0))
+            out.push_back(named(vector(base, x, y, scales.force, colour, frame), name,
+                                nameLabelBack(name)));
+    };
+    add(model.law == ForceLaw::FluidFriction || model.frictionKind == FrictionKind::Fluid,
+        special.fluidX, special.fluidY, special.fluidName);
+    add(model.law == ForceLaw::SolidFriction || model.frictionKind == FrictionKind::Solid,
+        special.solidX, special.solidY, special.solidName);
+    add(true, special.springX, special.springY, special.springName);
+    return out;
+}
+
+VectorDrawing toolVector(double x, double y, double vx, double vy, double scale,
+                         const WorldFrame& frame, ColourNumber colour)
+{
+    return vector(scaledPoint(x, y, frame.metresPerUnit), vx, vy, scale, colour, frame);
+}
+
+}  // namespace vortilo
