@@ -20,6 +20,10 @@ struct WorldFrame {
     double zoomFactor = 1;               // 1, or 8 after a zoom
     bool zoomed = false;
     bool positionScaleSet = false;
+    // Modifier Origine: the point chosen (m from the canvas top-left), made the
+    // origin by the next redraw while newOriginPending is set.
+    double chosenOriginX = 0, chosenOriginY = 0;
+    bool newOriginPending = false;
 
     bool hasOrigin() const { return originX != 0 || originY != 0; }
     double areaWidthMetres() const { return (areaRight - areaLeft) * metresPerUnit; }
