@@ -67,11 +67,13 @@ QList<QtDialogs::Button> QtDialogs::buttonsOf(MessageButtons buttons)
 
 MessageAnswer QtDialogs::closeAnswer(MessageButtons buttons)
 {
+    // The most cautious button of the set: never go on after an error by mistake.
     const QList<Button> set = buttonsOf(buttons);
-    for (const Button& b : set)
-        if (b.answer == MessageAnswer::Cancel)
-            return b.answer;
-    return set.last().answer;
+    for (MessageAnswer careful : {MessageAnswer::Cancel, MessageAnswer::No, MessageAnswer::Abort})
+        for (const Button& b : set)
+            if (b.answer == careful)
+                return careful;
+    return set.first().answer;
 }
 
 QString QtDialogs::displayText(const QString& text)

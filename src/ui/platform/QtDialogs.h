@@ -28,8 +28,8 @@ public:
         MessageAnswer answer;
     };
     static QList<Button> buttonsOf(MessageButtons buttons);
-    // The answer when the box is closed without a button: the cancelling
-    // button when there is one, otherwise the last.
+    // The answer when the box is closed without a button (Esc, the window's
+    // close box): Cancel, else No, else Abort, else OK.
     static MessageAnswer closeAnswer(MessageButtons buttons);
     // Line breaks of the program's texts (CR, CR LF) as Qt shows them.
     static QString displayText(const QString& text);

@@ -135,6 +135,7 @@ void TestQtDialogs::messageAnswers_data()
     QTest::newRow("Abandonner") << int(MessageButtons::AbortRetryIgnore) << "Abandonner" << int(MessageAnswer::Abort);
     QTest::newRow("Esc cancels") << int(MessageButtons::OkCancel) << "" << int(MessageAnswer::Cancel);
     QTest::newRow("Esc without cancel") << int(MessageButtons::YesNo) << "" << int(MessageAnswer::No);
+    QTest::newRow("Esc after an error") << int(MessageButtons::AbortRetryIgnore) << "" << int(MessageAnswer::Abort);
 }
 
 void TestQtDialogs::messageAnswers()
