@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace vortilo {
@@ -28,28 +29,6 @@ struct Area {
     double left, right, top, bottom;  // canvas metres
     bool contains(double x, double y) const { return left < x && x < right && top < y && y < bottom; }
 };
-
-enum class Gate { Go, End, Limit };
-
-// The end test and the stop limits that open every pass. A limit that acts
-// moves to the border in its direction, so it acts once.
-inline Gate passGate(const Area& a, double ox, double oy, double x, double y, double t, double endTime,
-                     RunState& run)
-{
-    if (!(a.contains(x, y) && t < endTime))
-        return Gate::End;
-    const double X = x - ox, Y = oy - y;
-    bool limit = false;
-    if (run.xStopBelow ? X <= run.xStop : X >= run.xStop) {
-        run.xStop = (run.xStopBelow ? a.left : a.right) - ox;
-        limit = true;
-    }
-    if (run.yStopBelow ? Y < run.yStop : Y > run.yStop) {
-        run.yStop = oy - (run.yStopBelow ? a.bottom : a.top);
-        limit = true;
-    }
-    return limit ? Gate::Limit : Gate::Go;
-}
 
 // True when a stage velocity points against the motion of the step (the
 // velocity at its start, or the first stage's when it starts at rest).
@@ -141,6 +120,8 @@ void RunEngine::refreshForces()
     bottom_ = f.areaBottom * s;
     dt_ = s_.params.dt;
     if (pendulum_) {
+        law_.originX = f.originX;
+        law_.originY = f.originY;
         wire_ = effectiveWireLength(s_.pendulum);
         gravity_ = s_.params.gravity;
         damping_ = s_.forces.frictionCoefficient;
@@ -185,17 +166,126 @@ StepResult RunEngine::endRun(StepResult result, EndReason reason, int pointIndex
     return result;
 }
 
+// The loop of the run, one pass per point: end test, stop limits, pause,
+// store full, rest, then the step given by the law. The state lives in
+// locals while the call lasts and goes back to RunState when it returns.
+template <bool RestTest, class StepFn>
+StepResult RunEngine::runPasses(int maxSteps, int bound, const StepFn& stepFn)
+{
+    // A local copy of the step and of what it captured by value: nothing
+    // stored into the arrays can alias it, so it stays in registers.
+    StepFn stepOnce = stepFn;
+    RunState& run = s_.run;
+    TrajectoryStore& store = s_.trajectory;
+    const Area area{left_, right_, top_, bottom_};
+    const double ox = law_.originX, oy = law_.originY, endTime = run.endTime;
+    const int last = std::max(0, std::min({lastIndex_, store.capacity(), bound}));
+    Motion m{run.x, run.y, run.vx, run.vy, run.time, theta_, omega_, std::clamp(run.pointIndex, 0, last)};
+    // The limits are copied: the stores into the arrays cannot alias a local.
+    double xStop = run.xStop, yStop = run.yStop;
+    const bool xBelow = run.xStopBelow, yBelow = run.yStopBelow;
+    StepResult result;
+    int first = 0;
+
+    auto leave = [&](StepStatus status, Phase next) {
+        run.x = m.x;
+        run.y = m.y;
+        run.vx = m.vx;
+        run.vy = m.vy;
+        run.time = m.t;
+        run.pointIndex = m.idx;
+        theta_ = m.theta;
+        omega_ = m.omega;
+        run.xStop = xStop;
+        run.yStop = yStop;
+        phase_ = next;
+        result.status = status;
+        if (first > 0) {
+            result.firstIndex = first;
+            result.lastIndex = m.idx;
+        }
+        return result;
+    };
+    auto end = [&](EndReason reason) { return endRun(leave(StepStatus::Ended, Phase::Idle), reason, m.idx); };
+    // A limit that acts moves to the border in its direction, so it acts once.
+    auto limitActs = [&] {
+        const double X = m.x - ox, Y = oy - m.y;
+        bool acted = false;
+        if (xBelow ? X <= xStop : X >= xStop) {
+            xStop = (xBelow ? area.left : area.right) - ox;
+            acted = true;
+        }
+        if (yBelow ? Y < yStop : Y > yStop) {
+            yStop = oy - (yBelow ? area.bottom : area.top);
+            acted = true;
+        }
+        return acted;
+    };
+    auto pauseAtLimit = [&] {
+        run.paused = true;
+        run.newSegment = true;
+        store.pointCount = m.idx;
+        return leave(StepStatus::PausedAtLimit, Phase::AfterPause);
+    };
+
+    if (phase_ == Phase::EndTest) {
+        const bool inside = area.contains(m.x, m.y);
+        if (!(inside && m.t < endTime))
+            return end(reasonAtEndTest(inside));
+        if (limitActs())
+            return pauseAtLimit();
+    }
+    if (run.paused)
+        return leave(StepStatus::Paused, Phase::AfterPause);
+
+    for (int done = 0;;) {
+        if (m.idx >= last)
+            return end(EndReason::StoreFull);
+        if constexpr (RestTest) {
+            if (m.idx > 5 && std::abs(m.vx) < kRestSpeed && std::abs(m.vy) < kRestSpeed)
+                return end(EndReason::AtRest);
+        }
+        const int i = m.idx + 1;
+        switch (stepOnce(m, i, result)) {
+        case StepOutcome::Stored: break;
+        case StepOutcome::Outside: return end(EndReason::AreaEdge);  // stored, not counted
+        case StepOutcome::Dropped: return end(reasonAtEndTest(true));
+        case StepOutcome::AtCentre:
+            end(EndReason::Error);
+            throw AppError(errors::DivisionByZero);
+        }
+        m.idx = i;
+        if (first == 0)
+            first = i;
+        if (++done >= maxSteps || result.message)
+            return leave(StepStatus::PointStored, Phase::EndTest);
+        // The next pass's end test: the point just counted is inside the area.
+        if (!(m.t < endTime))
+            return end(reasonAtEndTest(true));
+        if (limitActs())
+            return pauseAtLimit();
+    }
+}
+
+void RunEngine::reachCentralBody(double& time, int index, StepResult& result)
+{
+    centralBodyHit_ = true;
+    time = s_.run.endTime;  // the run ends at its next test
+    if (!messageShown_) {
+        messageShown_ = true;
+        result.message = index == 1 ? centralBodyAtStartMessage() : centralBodyReachedMessage();
+    }
+}
+
 template <class Law>
 StepResult RunEngine::generalBatch(int maxSteps)
 {
-    RunState& run = s_.run;
-    TrajectoryStore& store = s_.trajectory;
     // A local copy: the stores into the arrays cannot alias it, so the law's
     // constants stay in registers.
     const LawConstants c = law_;
     const Area area{left_, right_, top_, bottom_};
-    const double ox = c.originX, oy = c.originY, h = dt_, endTime = run.endTime;
-    const int last = std::min(lastIndex_, store.capacity());
+    const double ox = c.originX, oy = c.originY, h = dt_, endTime = s_.run.endTime;
+    TrajectoryStore& store = s_.trajectory;
     double* const sx = store.x.data();
     double* const sy = store.y.data();
     double* const svx = store.vx.data();
@@ -203,94 +293,47 @@ StepResult RunEngine::generalBatch(int maxSteps)
     double* const sax = store.ax.data();
     double* const say = store.ay.data();
 
-    double x = run.x, y = run.y, vx = run.vx, vy = run.vy, t = run.time;
-    int idx = std::clamp(run.pointIndex, 0, std::max(last, 0));
-    StepResult result;
-    auto save = [&] {
-        run.x = x;
-        run.y = y;
-        run.vx = vx;
-        run.vy = vy;
-        run.time = t;
-        run.pointIndex = idx;
-    };
-    // Laws 5 and 6 divide by the distance to the centre: at the centre the
-    // run ends with the points so far and the error goes to the command.
-    auto checkCentre = [&](double X, double Y, int i) {
-        if constexpr (Law::singular) {
-            const double r2 = laws::centreDistance2(c, X, Y);
-            if (r2 == 0) {
-                save();
-                endRun({}, EndReason::Error, idx);
-                throw AppError(errors::DivisionByZero);
-            }
-            if constexpr (std::is_same_v<Law, laws::Newton>) {
-                if (r2 <= c.bodyRadius2) {
-                    centralBodyHit_ = true;
-                    t = endTime;
-                    if (!messageShown_) {
-                        messageShown_ = true;
-                        result.message = i == 1 ? centralBodyAtStartMessage() : centralBodyReachedMessage();
-                    }
+    return runPasses<true>(maxSteps, std::numeric_limits<int>::max(),
+                           [=, this](Motion& m, int i, StepResult& result) {
+        // Laws 5 and 6 divide by the distance to the centre; law 5 also
+        // looks for the central body at every stage.
+        auto atCentre = [&, this](double X, double Y) {
+            if constexpr (Law::singular) {
+                const double r2 = laws::centreDistance2(c, X, Y);
+                if (r2 == 0)
+                    return true;
+                if constexpr (std::is_same_v<Law, laws::Newton>) {
+                    if (r2 <= c.bodyRadius2)
+                        reachCentralBody(m.t, i, result);
                 }
             }
-        }
-    };
-
-    for (int done = 0;;) {
-        if (phase_ == Phase::EndTest) {
-            const Gate gate = passGate(area, ox, oy, x, y, t, endTime, run);
-            if (gate == Gate::End) {
-                save();
-                return endRun(result, reasonAtEndTest(area.contains(x, y)), idx);
-            }
-            phase_ = Phase::AfterPause;
-            if (gate == Gate::Limit) {
-                run.paused = true;
-                run.newSegment = true;
-                store.pointCount = idx;
-                save();
-                result.status = StepStatus::PausedAtLimit;
-                return result;
-            }
-        }
-        if (run.paused) {
-            save();
-            result.status = StepStatus::Paused;
-            return result;
-        }
-        phase_ = Phase::EndTest;
-        if (idx >= last) {
-            save();
-            return endRun(result, EndReason::StoreFull, idx);
-        }
-        if (idx > 5 && std::abs(vx) < kRestSpeed && std::abs(vy) < kRestSpeed) {
-            save();
-            return endRun(result, EndReason::AtRest, idx);
-        }
-        const int i = idx + 1;
+            return false;
+        };
 
         // Runge-Kutta in physical coordinates, Y up.
-        const double X = x - ox, Y = oy - y;
+        double vx = m.vx, vy = m.vy;
+        const double X = m.x - ox, Y = oy - m.y;
         const Acceleration a1 = Law::at(c, X, Y, vx, vy);
-        checkCentre(X, Y, i);
-        // "Fin", Esc or the central body: the step is dropped.
-        if (t >= endTime) {
-            save();
-            return endRun(result, reasonAtEndTest(true), idx);
-        }
+        if (atCentre(X, Y))
+            return StepOutcome::AtCentre;
+        // "Fin", Esc or the central body right at the start: the step is dropped.
+        if (m.t >= endTime)
+            return StepOutcome::Dropped;
         const double v2x = vx + a1.ax * h / 2, v2y = vy + a1.ay * h / 2;
         const double X2 = X + vx * h / 2, Y2 = Y + vy * h / 2;
         const Acceleration a2 = Law::at(c, X2, Y2, v2x, v2y);
-        checkCentre(X2, Y2, i);
+        if (atCentre(X2, Y2))
+            return StepOutcome::AtCentre;
         const double v3x = vx + a2.ax * h / 2, v3y = vy + a2.ay * h / 2;
         const double X3 = X + v2x * h / 2, Y3 = Y + v2y * h / 2;
         const Acceleration a3 = Law::at(c, X3, Y3, v3x, v3y);
-        checkCentre(X3, Y3, i);
+        if (atCentre(X3, Y3))
+            return StepOutcome::AtCentre;
         const double v4x = vx + a3.ax * h, v4y = vy + a3.ay * h;
         const double X4 = X + v3x * h, Y4 = Y + v3y * h;
         const Acceleration a4 = Law::at(c, X4, Y4, v4x, v4y);
-        checkCentre(X4, Y4, i);
+        if (atCentre(X4, Y4))
+            return StepOutcome::AtCentre;
 
         double sumX = a1.ax + 2 * a2.ax + 2 * a3.ax + a4.ax;
         double sumY = a1.ay + 2 * a2.ay + 2 * a3.ay + a4.ay;
@@ -318,43 +361,29 @@ StepResult RunEngine::generalBatch(int maxSteps)
             vx += sumX * h / 6;
             vy += sumY * h / 6;
         }
-        x = ox + newX;
-        y = oy - newY;
-        sx[i] = x;
-        sy[i] = y;
+        m.x = ox + newX;
+        m.y = oy - newY;
+        m.vx = vx;
+        m.vy = vy;
+        sx[i] = m.x;
+        sy[i] = m.y;
         svx[i] = vx;
         svy[i] = vy;
         sax[i] = sumX / 6;
         say[i] = sumY / 6;
-        t += h;
-
-        // A point outside the area stays in the arrays but does not count.
-        if (!area.contains(x, y)) {
-            save();
-            return endRun(result, EndReason::AreaEdge, idx);
-        }
-        idx = i;
-        if (result.firstIndex == 0)
-            result.firstIndex = i;
-        result.lastIndex = i;
-        result.status = StepStatus::PointStored;
-        if (result.message || ++done >= maxSteps) {
-            save();
-            return result;
-        }
-    }
+        m.t += h;
+        return area.contains(m.x, m.y) ? StepOutcome::Stored : StepOutcome::Outside;
+    });
 }
 
 StepResult RunEngine::pendulumBatch(int maxSteps)
 {
-    RunState& run = s_.run;
-    TrajectoryStore& store = s_.trajectory;
     const Area area{left_, right_, top_, bottom_};
-    const double ox = s_.frame.originX, oy = s_.frame.originY, h = dt_, endTime = run.endTime;
+    const double ox = law_.originX, oy = law_.originY, h = dt_, endTime = s_.run.endTime;
     const double L = wire_, gOverL = gravity_ / wire_, k = damping_;
-    const int last = std::min({lastIndex_, store.capacity(),
-                               static_cast<int>(s_.pendulum.angleStore.size()) - 1});
-    double* const angles = s_.pendulum.angleStore.data();
+    std::vector<double>& angleStore = s_.pendulum.angleStore;
+    TrajectoryStore& store = s_.trajectory;
+    double* const angles = angleStore.data();
     double* const sx = store.x.data();
     double* const sy = store.y.data();
     double* const svx = store.vx.data();
@@ -362,96 +391,41 @@ StepResult RunEngine::pendulumBatch(int maxSteps)
     double* const sax = store.ax.data();
     double* const say = store.ay.data();
     auto f = [gOverL, k](double theta, double omega) { return -gOverL * std::sin(theta) - k * omega; };
+    return runPasses<false>(
+        maxSteps, static_cast<int>(angleStore.size()) - 1, [=](Motion& m, int i, StepResult&) {
+            // "Fin" during a pause keeps the points stored before it, as in the general run.
+            if (m.t >= endTime)
+                return StepOutcome::Dropped;
+            double theta = m.theta, omega = m.omega;
+            const double a1 = f(theta, omega), w1 = omega;
+            const double w2 = omega + a1 * h / 2;
+            const double a2 = f(theta + w1 * h / 2, w2);
+            const double w3 = omega + a2 * h / 2;
+            const double a3 = f(theta + w2 * h / 2, w3);
+            const double w4 = omega + a3 * h;
+            const double a4 = f(theta + w3 * h, w4);
+            const double sum = a1 + 2 * a2 + 2 * a3 + a4;
+            theta += (w1 + 2 * w2 + 2 * w3 + w4) * h / 6;
+            omega += sum * h / 6;
+            const double alpha = sum / 6;
 
-    double x = run.x, y = run.y, vx = run.vx, vy = run.vy, t = run.time;
-    double theta = theta_, omega = omega_;
-    int idx = std::clamp(run.pointIndex, 0, std::max(last, 0));
-    StepResult result;
-    auto save = [&] {
-        run.x = x;
-        run.y = y;
-        run.vx = vx;
-        run.vy = vy;
-        run.time = t;
-        run.pointIndex = idx;
-        theta_ = theta;
-        omega_ = omega;
-    };
-
-    for (int done = 0;;) {
-        if (phase_ == Phase::EndTest) {
-            const Gate gate = passGate(area, ox, oy, x, y, t, endTime, run);
-            if (gate == Gate::End) {
-                save();
-                return endRun(result, reasonAtEndTest(area.contains(x, y)), idx);
-            }
-            phase_ = Phase::AfterPause;
-            if (gate == Gate::Limit) {
-                run.paused = true;
-                run.newSegment = true;
-                store.pointCount = idx;
-                save();
-                result.status = StepStatus::PausedAtLimit;
-                return result;
-            }
-        }
-        if (run.paused) {
-            save();
-            result.status = StepStatus::Paused;
-            return result;
-        }
-        phase_ = Phase::EndTest;
-        if (idx >= last) {
-            save();
-            return endRun(result, EndReason::StoreFull, idx);
-        }
-        // "Fin" during a pause keeps the points stored before it, as in the general run.
-        if (t >= endTime) {
-            save();
-            return endRun(result, reasonAtEndTest(true), idx);
-        }
-        const int i = idx + 1;
-
-        const double a1 = f(theta, omega), w1 = omega;
-        const double w2 = omega + a1 * h / 2;
-        const double a2 = f(theta + w1 * h / 2, w2);
-        const double w3 = omega + a2 * h / 2;
-        const double a3 = f(theta + w2 * h / 2, w3);
-        const double w4 = omega + a3 * h;
-        const double a4 = f(theta + w3 * h, w4);
-        const double sum = a1 + 2 * a2 + 2 * a3 + a4;
-        theta += (w1 + 2 * w2 + 2 * w3 + w4) * h / 6;
-        omega += sum * h / 6;
-        const double alpha = sum / 6;
-
-        const double sinT = std::sin(theta), cosT = std::cos(theta);
-        x = ox + L * sinT;
-        y = oy - L * (1 - cosT);
-        vx = L * omega * cosT;
-        vy = L * omega * sinT;
-        angles[i] = theta;
-        sx[i] = x;
-        sy[i] = y;
-        svx[i] = vx;
-        svy[i] = vy;
-        sax[i] = L * (alpha * cosT - omega * omega * sinT);
-        say[i] = L * (alpha * sinT + omega * omega * cosT);
-        t += h;
-
-        if (!area.contains(x, y)) {
-            save();
-            return endRun(result, EndReason::AreaEdge, idx);
-        }
-        idx = i;
-        if (result.firstIndex == 0)
-            result.firstIndex = i;
-        result.lastIndex = i;
-        result.status = StepStatus::PointStored;
-        if (++done >= maxSteps) {
-            save();
-            return result;
-        }
-    }
+            m.theta = theta;
+            m.omega = omega;
+            const double sinT = std::sin(theta), cosT = std::cos(theta);
+            m.x = ox + L * sinT;
+            m.y = oy - L * (1 - cosT);
+            m.vx = L * omega * cosT;
+            m.vy = L * omega * sinT;
+            angles[i] = theta;
+            sx[i] = m.x;
+            sy[i] = m.y;
+            svx[i] = m.vx;
+            svy[i] = m.vy;
+            sax[i] = L * (alpha * cosT - omega * omega * sinT);
+            say[i] = L * (alpha * sinT + omega * omega * cosT);
+            m.t += h;
+            return area.contains(m.x, m.y) ? StepOutcome::Stored : StepOutcome::Outside;
+        });
 }
 
 bool RunEngine::isPaused() const

@@ -113,11 +113,20 @@ public:
 
 private:
     enum class Phase { Idle, EndTest, AfterPause };
+    enum class StepOutcome { Stored, Outside, Dropped, AtCentre };
+    struct Motion {
+        double x, y, vx, vy, t;
+        double theta, omega;  // pendulum only
+        int idx;
+    };
     using Batch = StepResult (RunEngine::*)(int);
 
+    template <bool RestTest, class StepFn>
+    StepResult runPasses(int maxSteps, int bound, const StepFn& stepFn);
     template <class Law>
     StepResult generalBatch(int maxSteps);
     StepResult pendulumBatch(int maxSteps);
+    void reachCentralBody(double& time, int index, StepResult& result);
     StepResult endRun(StepResult result, EndReason reason, int pointIndex);
     EndReason reasonAtEndTest(bool inside) const;
     void startGeneral();
