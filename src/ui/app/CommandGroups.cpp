@@ -1,5 +1,8 @@
 #include "ui/app/CommandGroups.h"
 
+#include "ui/forces/FieldCommands.h"
+#include "ui/scene/redraw/SceneRedraw.h"
+#include "ui/forces/VelocityCommands.h"
 #include "ui/shell/MainWindow.h"
 
 namespace vortilo {
@@ -8,6 +11,9 @@ void installCommandGroups(MainWindow& window)
 {
     // One line per subsystem, in menu order.
     (void)window;
+    window.addCommands<SceneRedraw>();
+    window.addCommands<VelocityCommands>();
+    window.addCommands<FieldCommands>();
 }
 
 }  // namespace vortilo
