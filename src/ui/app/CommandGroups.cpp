@@ -4,6 +4,9 @@
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/forces/VelocityCommands.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/scene/files/SceneFileCommands.h"
+#include "ui/simulation/params/ParameterCommands.h"
+#include "ui/simulation/pendulum/PendulumCommands.h"
 
 namespace vortilo {
 
@@ -12,6 +15,9 @@ void installCommandGroups(MainWindow& window)
     // One line per subsystem, in menu order.
     (void)window;
     window.addCommands<SceneRedraw>();
+    window.addCommands<SceneFileCommands>();
+    window.addCommands<ParameterCommands>();
+    window.addCommands<PendulumCommands>();
     window.addCommands<VelocityCommands>();
     window.addCommands<FieldCommands>();
 }

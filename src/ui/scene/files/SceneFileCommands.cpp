@@ -1,0 +1,197 @@
+#include "ui/scene/files/SceneFileCommands.h"
+
+#include "render/Surface.h"
+#include "scene/SceneFile.h"
+#include "shell/CommandSteps.h"
+#include "shell/NumberFormat.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/simulation/params/ParameterDialog.h"
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vortilo {
+
+namespace {
+
+constexpr double kImageDt = 0.04;  // s between two images
+constexpr int kSavedKindData = 1;
+constexpr int kOpenedVideo = 4;
+constexpr int kOpenedImage = 3;
+
+}  // namespace
+
+SceneFileCommands::SceneFileCommands(MainWindow& window) : window_(window)
+{
+    connect(window.action(QStringLiteral("mnusauve")), &QAction::triggered, this,
+            &SceneFileCommands::save);
+    connect(window.action(QStringLiteral("mnucharge")), &QAction::triggered, this,
+            &SceneFileCommands::open);
+}
+
+void SceneFileCommands::save()
+{
+    Session& s = window_.session();
+    Dialogs& d = window_.dialogs();
+    FileDialogState& dialog = s.mainDialog;
+    window_.restoreDefaultPrompt();
+
+    // The scene takes the chosen name only once it is written there: a
+    // cancelled dialog, a refused overwrite or a failed write leave the
+    // name it had.
+    const QString previousName = dialog.fileName;
+    const QString previousTitle = dialog.fileTitle;
+    auto keepPreviousName = [&] {
+        dialog.fileName = previousName;
+        dialog.fileTitle = previousTitle;
+    };
+
+    const bool chosen = runSteps(d, {[&] {
+        const SaveProposal proposal = saveProposal(s);
+        s.settings.exportKind = proposal.exportKind;
+        dialog.filter = sceneSaveFilter;
+        dialog.defaultExt = proposal.defaultExt;
+        dialog.filterIndex = proposal.exportKind;
+        d.saveFile(dialog);
+    }});
+    if (!chosen) return;
+
+    const QString path = dialog.fileName;
+    if (sceneTargetExists(path) &&
+        d.message(overwriteQuestion(dialog.fileTitle), overwriteTitle, MessageIcon::Question,
+                  MessageButtons::YesNo) != MessageAnswer::Yes) {
+        keepPreviousName();
+        return;
+    }
+
+    bool written = false;
+    StepPolicy policy;
+    policy.cleanUp = keepPreviousName;
+    const bool finished = runSteps(
+        d,
+        {
+            [&] {
+                writeScene(s, path, savesTrajectory(path));
+                written = true;
+            },
+            [&] { noteSceneKind(s, path); },
+        },
+        policy);
+    if (!finished) return;
+    if (written) {
+        s.sceneNamed = true;
+        window_.setSceneName(path);
+    } else {
+        keepPreviousName();
+    }
+    window_.redrawScene();
+}
+
+void SceneFileCommands::open()
+{
+    Session& s = window_.session();
+    Dialogs& d = window_.dialogs();
+    FileDialogState& dialog = s.mainDialog;
+
+    if (window_.isSimplified()) window_.setSimplified(false);
+    s.trajectory.measured = false;
+    const bool chosen = runSteps(d, {[&] {
+        dialog.filter = sceneOpenFilter;
+        s.settings.exportKind = kSavedKindData;
+        dialog.filterIndex = 1;
+        d.openFile(dialog);
+    }});
+    if (!chosen) return;
+
+    const QString path = dialog.fileName;
+    switch (openedFileKind(path)) {
+    case OpenedFileKind::Unknown:
+        d.message(unknownFormatMessage, unknownFormatTitle, MessageIcon::Warning);
+        return;
+    case OpenedFileKind::Video:
+        openVideo(path);
+        return;
+    case OpenedFileKind::Image:
+        openImage(path);
+        return;
+    case OpenedFileKind::SceneData:
+    case OpenedFileKind::SceneTrajectory:
+        openScene(path);
+        return;
+    }
+}
+
+void SceneFileCommands::showDtInParameters()
+{
+    const Session& s = window_.session();
+    const QString dt = formatNumber(s.params.dt, s.formats.parameterFormat, s.decimalComma);
+    if (auto* parameters = window_.findChild<ParameterDialog*>())
+        parameters->box(ParameterDialog::Dt)->setText(dt);
+    window_.label(QStringLiteral("lbldt"))->setText(dt);
+}
+
+void SceneFileCommands::openVideo(const QString& path)
+{
+    Session& s = window_.session();
+    if (!runSteps(window_.dialogs(), {[&] { emptyTrajectoryForOpen(s); }})) return;
+    // MPEG files are read one image in three.
+    const int frameStep = path.endsWith(QLatin1String("avi")) ? 1 : 3;
+    s.params.dt = kImageDt * frameStep;
+    s.trajectory.pointCount = 0;
+    s.trajectory.measured = true;
+    s.settings.exportKind = kOpenedVideo;
+    showDtInParameters();
+    emit videoFileChosen(path, frameStep);
+}
+
+void SceneFileCommands::openImage(const QString& path)
+{
+    Session& s = window_.session();
+    if (!runSteps(window_.dialogs(), {[&] { emptyTrajectoryForOpen(s); }})) return;
+    s.trajectory.measured = true;
+    s.params.dt = kImageDt;
+    showDtInParameters();
+    s.settings.exportKind = kOpenedImage;
+    window_.resetScene();
+    window_.surface().clear();
+    window_.applyResize();
+    emit imageFileChosen(path);
+}
+
+void SceneFileCommands::openScene(const QString& path)
+{
+    Session& s = window_.session();
+    Dialogs& d = window_.dialogs();
+    // A damaged file keeps what was read before the failing field; the
+    // scene stays usable, unnamed.
+    StepPolicy policy;
+    policy.cleanUp = [this] { window_.restoreDefaultPrompt(); };
+    runSteps(
+        d,
+        {
+            // Sized with the maximum in force when Ouvrir starts.
+            [&] { emptyTrajectoryForOpen(s); },
+            [&] {
+                window_.resetScene();
+                window_.restoreDefaultPrompt();
+                window_.surface().clear();
+                window_.applyResize();
+            },
+            [&] { readScene(s, path); },
+            [&] {
+                if (savesTrajectory(path))
+                    if (QAction* windows = window_.action(QStringLiteral("mnufenetres")))
+                        windows->setEnabled(true);
+                // The boxes show the values as read; finishSceneOpen keeps
+                // only that shown precision.
+                if (auto* parameters = window_.findChild<ParameterDialog*>()) parameters->fill(s);
+                finishSceneOpen(s);
+                s.sceneNamed = true;
+                window_.setSceneName(path);
+                window_.redrawScene();
+            },
+        },
+        policy);
+}
+
+}  // namespace vortilo

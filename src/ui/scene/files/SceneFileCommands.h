@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace vortilo {
+
+class MainWindow;
+
+// "&Ouvrir" (mnucharge) and "&Enregistrer" (mnusauve): scene files ".dat"
+// and ".tra" through the shared file dialog. Ouvrir also takes videos and
+// pictures, which belong to the acquisition windows: it prepares dt and the
+// trajectory, then hands the file over through videoFileChosen and
+// imageFileChosen.
+class SceneFileCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SceneFileCommands(MainWindow& window);
+
+    void save();
+    void open();
+
+signals:
+    // A video ("avi", "mpg", "m1v"): dt is 0.04 s per image times frameStep
+    // (1 for "avi", 3 for the MPEG files). The video window opens on it.
+    void videoFileChosen(const QString& path, int frameStep);
+    // A picture ("bmp", "gif", "jpg", "dib"), once the scene is reset: the
+    // image window opens on it.
+    void imageFileChosen(const QString& path);
+
+private:
+    void openVideo(const QString& path);
+    void openImage(const QString& path);
+    void openScene(const QString& path);
+    void showDtInParameters();
+
+    MainWindow& window_;
+};
+
+}  // namespace vortilo
