@@ -3,7 +3,6 @@
 #include "simulation/TrajectoryStore.h"
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace vortilo {
 
@@ -58,12 +57,6 @@ bool placeOrigin(WorldFrame& f, QPointF click)
     return true;
 }
 
-QPointF originOnCanvas(const WorldFrame& f)
-{
-    if (f.metresPerUnit == 0) return {};
-    return {f.originX / f.metresPerUnit, f.originY / f.metresPerUnit};
-}
-
 void shiftTrajectory(TrajectoryStore& t, double dx, double dy)
 {
     const int n = std::min(t.pointCount, t.capacity());
@@ -116,34 +109,6 @@ void applyNormalSize(WorldFrame& f)
     f.zoomFactor = 1;
     f.zoomed = false;
     applyFixedArea(f);
-}
-
-QPointF rayToBorder(const WorldFrame& f, QPointF from, double degrees)
-{
-    const double a = degrees * kFramePi / 180;
-    const double dx = std::cos(a), dy = -std::sin(a);  // canvas y is downwards
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    double tx = inf, ty = inf;
-    if (dx > 0) tx = (f.areaRight - from.x()) / dx;
-    if (dx < 0) tx = (f.areaLeft - from.x()) / dx;
-    if (dy > 0) ty = (f.areaBottom - from.y()) / dy;
-    if (dy < 0) ty = (f.areaTop - from.y()) / dy;
-    double t = std::min(tx, ty);
-    // An origin outside the area (after a zoom) gives no ray.
-    if (!(t > 0) || !std::isfinite(t)) t = 0;
-    return {from.x() + t * dx, from.y() + t * dy};
-}
-
-ChangedAxes changedAxes(const WorldFrame& f)
-{
-    ChangedAxes axes;
-    const double phi = f.axisAngle;
-    if (!(phi >= -180 && phi <= 180) || phi == 0) return axes;
-    axes.shown = true;
-    axes.origin = originOnCanvas(f);
-    axes.xEnd = rayToBorder(f, axes.origin, phi);
-    axes.yEnd = rayToBorder(f, axes.origin, phi + 90);
-    return axes;
 }
 
 bool isScaleKey(QChar key)

@@ -11,8 +11,6 @@ struct TrajectoryStore;
 
 // Margin kept between a gesture point and the border of the drawing area.
 inline constexpr double kAreaMargin = 50;
-// π as the frame commands have always used it for degrees.
-inline constexpr double kFramePi = 3.14159;
 
 // Moves (x, y) into [areaLeft + 50, areaRight - 50] x [areaTop + 50,
 // areaBottom - 50]; returns how many coordinates had to be moved (0, 1, 2).
@@ -23,8 +21,6 @@ int clampToArea(const WorldFrame& frame, QPointF& point);
 // The origin click: origin := s * click (canvas metres). Refused (false) when
 // an origin is already there (both coordinates set).
 bool placeOrigin(WorldFrame& frame, QPointF click);
-// The origin in canvas units.
-QPointF originOnCanvas(const WorldFrame& frame);
 // A measured trajectory handed to the main window is relative to the new
 // origin: every stored point 1..pointCount moves by (dx, dy) metres.
 void shiftTrajectory(TrajectoryStore& trajectory, double dx, double dy);
@@ -48,20 +44,6 @@ void applyZoom(WorldFrame& frame, const ZoomCorners& corners);
 void applyNormalSize(WorldFrame& frame);
 // The fixed drawing area of Resize, Echelle and Taille normale.
 void applyFixedArea(WorldFrame& frame);
-
-// ---- Changed axes ----
-struct ChangedAxes {
-    bool shown = false;
-    QPointF origin;  // canvas units
-    QPointF xEnd;    // end of the x' ray, on the border of the drawing area
-    QPointF yEnd;    // end of the y' ray
-};
-// Rays from O at axisAngle and axisAngle + 90 degrees (counter-clockwise, y
-// up), each cut by the first border of the drawing area it meets. Not shown
-// for an angle of 0 or outside [-180, 180].
-ChangedAxes changedAxes(const WorldFrame& frame);
-// Where a ray from `from` in the direction `degrees` (y up) leaves the area.
-QPointF rayToBorder(const WorldFrame& frame, QPointF from, double degrees);
 
 // ---- Scale box ----
 // Keys the scale box keeps: Enter, "+", ",", "-", ".", digits, "E", "e", "^"

@@ -1,5 +1,6 @@
 #include "ui/app/CommandGroups.h"
 
+#include "ui/frame/FrameCommands.h"
 #include "ui/forces/FieldCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/forces/VelocityCommands.h"
@@ -14,6 +15,7 @@ void installCommandGroups(MainWindow& window)
 {
     // One line per subsystem, in menu order.
     (void)window;
+    window.addCommands<FrameCommands>();
     window.addCommands<SceneRedraw>();
     window.addCommands<SceneFileCommands>();
     window.addCommands<ParameterCommands>();

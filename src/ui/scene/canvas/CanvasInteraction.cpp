@@ -2,6 +2,7 @@
 
 #include "frame/FrameMath.h"
 #include "render/Surface.h"
+#include "render/scene/FrameDrawing.h"
 #include "shell/CommandSteps.h"
 #include "ui/platform/CanvasWidget.h"
 #include "ui/shell/MainWindow.h"
@@ -29,27 +30,6 @@ constexpr MoveStep kMoveSteps[] = {
     {PointerFlag::Zoom, true},     {PointerFlag::Velocity, true},  {PointerFlag::Force, true},
     {PointerFlag::Field, true},    {PointerFlag::Freehand, true},
 };
-
-// The origin marker a release draws again: a square for marker style 7, a
-// cross with "0" otherwise (the "0" in the freehand colour).
-void drawOriginMarkerOnRelease(Session& s, Surface& surface)
-{
-    const WorldFrame& f = s.frame;
-    const QPointF o = originOnCanvas(f);
-    const ColourNumber colour = s.colours.trajectory;
-    if (s.runOptions.markerStyle == 7) {
-        surface.filledBox(o - QPointF(120, 120), o + QPointF(120, 120), colour);
-        surface.box(o - QPointF(120, 120), o + QPointF(120, 120), 0);
-        return;
-    }
-    surface.line(o - QPointF(100, 0), o + QPointF(100, 0), colour);
-    surface.line(o - QPointF(0, 100), o + QPointF(0, 100), colour);
-    const ColourNumber fore = surface.foreColour();
-    surface.setFont(QFont(QStringLiteral("Arial"), 9));
-    surface.setForeColour(s.colours.freehand);
-    surface.print(QStringLiteral("0"));
-    surface.setForeColour(fore);
-}
 
 }  // namespace
 
@@ -348,7 +328,13 @@ void CanvasInteraction::releaseOriginMarker()
     Session& s = session();
     WorldFrame& f = s.frame;
     if (!f.hasOrigin()) return;
-    drawOriginMarkerOnRelease(s, surface());
+    // Drawn again over whatever the gesture's rubber band crossed; its "0"
+    // in the freehand colour.
+    Surface& canvas = surface();
+    const ColourNumber fore = canvas.foreColour();
+    canvas.setForeColour(s.colours.freehand);
+    drawOriginMarker(canvas, originPoint(f), s.runOptions.markerStyle, s.colours.trajectory);
+    canvas.setForeColour(fore);
     // The stop limits go back to the borders: right for x, top for y.
     s.run.xStop = f.areaRight * f.metresPerUnit - f.originX;
     s.run.yStop = f.originY - f.areaTop * f.metresPerUnit;
