@@ -94,7 +94,9 @@ public:
     void setStatusPrompt(const QString& text);  // panel 1
     void restoreDefaultPrompt();
     QString statusPrompt() const;
-    void setSceneName(const QString& name);     // panel 2; empty -> "Sans nom"
+    // Panel 2; empty -> "Sans nom". A redraw at the normal scale writes it
+    // again from sceneNamed and mainDialog.fileName.
+    void setSceneName(const QString& name);
     QString sceneNameText() const;
     void setStatusDate(const QString& text);    // panel 3
     StatusPanels* statusPanels() const { return statusPanels_; }

@@ -216,8 +216,9 @@ void TestMainWindow::closingQuestion()
     f.dialogs->queueMessage(answer);
     w.close();
 
-    QCOMPARE(f.dialogs->messages().size(), std::size_t(1));
-    const auto& asked = f.dialogs->messages().front();
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.size(), std::size_t(1));
+    const auto& asked = messages.front();
     QCOMPARE(asked.text, QStringLiteral("Voulez-vous vraiment quitter Vortilo?"));
     QCOMPARE(asked.title, QStringLiteral("Fermeture de l'application"));
     QCOMPARE(asked.icon, MessageIcon::Information);
