@@ -274,6 +274,17 @@ void MainWindow::applyResetToControls()
     for (int i : kToolIcons) setIconRaised(i, false);
     for (QPushButton* b : runButtons_) b->hide();
 
+    // Canvas font Arial 9, plain, in the first text colour.
+    const FontChoice& font = session_.canvasFont;
+    QFont canvasFont(font.name);
+    canvasFont.setPointSizeF(font.size);
+    canvasFont.setBold(font.bold);
+    canvasFont.setItalic(font.italic);
+    canvasFont.setUnderline(font.underline);
+    canvasFont.setStrikeOut(font.strikethrough);
+    surface().setFont(canvasFont);
+    surface().setForeColour(session_.annotations.texts.items[0].colour);
+
     // Label strip: only the area size, in metres.
     const Session& s = session_;
     const QString& pattern = s.formats.valueFormat;

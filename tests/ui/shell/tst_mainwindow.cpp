@@ -324,6 +324,8 @@ void TestMainWindow::newResetsSceneAndControls()
     f.action("mnuvite")->setChecked(true);
     f.action("mnux")->setChecked(true);
     w.setIconRaised(20, true);
+    w.surface().setForeColour(255);
+    w.surface().setFont(QFont(QStringLiteral("Courier"), 20, QFont::Bold));
     w.runButton(QStringLiteral("cmdfin"))->show();
     w.setSceneName(QStringLiteral("essai.dat"));
     w.setStatusPrompt(QStringLiteral("Click gauche pour positionner l'origine"));
@@ -354,6 +356,10 @@ void TestMainWindow::newResetsSceneAndControls()
     QCOMPARE(w.statusPrompt(), MainWindow::defaultPrompt());
     QCOMPARE(f.text("lblv"), QStringLiteral("L(m)"));
     QCOMPARE(w.scaleBox()->text(), QStringLiteral("1,00E0"));
+    QCOMPARE(w.surface().foreColour(), 0);
+    QCOMPARE(w.surface().font().family(), QStringLiteral("Arial"));
+    QCOMPARE(w.surface().font().pointSizeF(), 9.0);
+    QVERIFY(!w.surface().font().bold());
 }
 
 void TestMainWindow::redrawShowsFrameAndTrajectory()
