@@ -1,4 +1,5 @@
 #include "ui/app/CommandGroups.h"
+#include "ui/app/CommandGroups.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
