@@ -5,12 +5,12 @@
 #include "render/scene/FieldSymbols.h"
 #include "render/scene/FrameDrawing.h"
 #include "render/scene/GraphMarker.h"
-#include "render/scene/PendulumDrawing.h"
 #include "render/scene/SceneVectors.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/MarkerPainter.h"
+#include "ui/simulation/pendulum/PendulumDrawing.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -241,16 +241,8 @@ void SceneRedraw::drawForces(Surface& surface)
 
 void SceneRedraw::drawPendulum(Surface& surface)
 {
-    if (s_.forces.law != ForceLaw::Pendulum)
-        return;
-    const PendulumState& p = s_.pendulum;
-    PendulumColours colours;
-    colours.support = static_cast<ColourNumber>(s_.forceList.colours[0]);
-    colours.label = textSlotColour(s_);
-    colours.wire = s_.colours.velocity;
-    colours.bob = s_.colours.trajectory;
-    drawPendulumScene(surface, s_.frame, p.wireLength > 0 ? p.wireLength : 1.0, p.initialAngle,
-                      colours, s_.decimalComma);
+    if (s_.forces.law == ForceLaw::Pendulum)
+        drawPendulumFigure(surface, s_);
 }
 
 void SceneRedraw::refreshGraphs()
