@@ -78,7 +78,9 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
-    // The controls go while the state their signals reach is still whole.
+    // Command groups first, while the controls they hold are alive; then the
+    // controls, while the state their signals reach is still whole.
+    while (!groups_.empty()) groups_.pop_back();
     delete client_;
     canvas_ = nullptr;
     grid_ = nullptr;

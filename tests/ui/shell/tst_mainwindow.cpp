@@ -62,6 +62,7 @@ private slots:
     void redrawShowsFrameAndTrajectory();
     void keyboard();
     void timerSetsTick();
+    void commandGroupsGoBeforeControls();
 };
 
 void TestMainWindow::startUpWithoutSettingsFile()
@@ -458,6 +459,40 @@ void TestMainWindow::timerSetsTick()
     w.timer()->start();
     QTRY_VERIFY(w.session().run.timerTick);
     w.timer()->stop();
+}
+
+namespace {
+
+// A command group that owns a frame laid over the canvas and writes to a
+// label when it goes, as the groups of the other subsystems do.
+class FrameGroup : public QObject {
+public:
+    FrameGroup(MainWindow& window, bool* destroyed)
+        : window_(window), frame_(std::make_unique<QWidget>(window.canvas())), destroyed_(destroyed)
+    {
+    }
+    ~FrameGroup() override
+    {
+        window_.label(QStringLiteral("lblv"))->setText(QString());
+        *destroyed_ = true;
+    }
+
+private:
+    MainWindow& window_;
+    std::unique_ptr<QWidget> frame_;
+    bool* destroyed_;
+};
+
+}  // namespace
+
+void TestMainWindow::commandGroupsGoBeforeControls()
+{
+    bool destroyed = false;
+    {
+        Fixture f;
+        f.window->addCommands<FrameGroup>(&destroyed);
+    }
+    QVERIFY(destroyed);
 }
 
 int main(int argc, char** argv)
