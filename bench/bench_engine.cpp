@@ -82,18 +82,19 @@ struct Acc {
     double ax, ay;
 };
 
-// The same laws written by hand, in physical coordinates (Y up).
+// The same laws written by hand with the same arithmetic as the engine, in
+// physical coordinates (Y up), so that the floor computes the same numbers.
 struct HandLaw {
-    Scene scene;
-    double ax0 = 0, ay0 = 0, kOverM = 0, gm = kGm, yc = -7e6, qOverM = 0, b = 0;
+    double ax0 = 0, ay0 = 0, kOverM = 0, gm = kGm, xc = 0, yc = -7e6;
+    double gx = 0, gy = 0, qOverM = -1.6e-19 / 9.1e-31, ex = 0, ey = 0, b = 0.001;
 
-    explicit HandLaw(Scene sc) : scene(sc)
+    explicit HandLaw(Scene sc)
     {
         switch (sc) {
         case Scene::Constant: ax0 = 1e-3; ay0 = -2e-3; break;
         case Scene::Fluid: ax0 = 1; ay0 = -9.81; kOverM = 0.5; break;
-        case Scene::Newton: break;
-        case Scene::Magnetic: qOverM = -1.6e-19 / 9.1e-31; b = 0.001; break;
+        case Scene::Newton:
+        case Scene::Magnetic: break;
         }
     }
 };
@@ -106,10 +107,10 @@ inline Acc handAcceleration(const HandLaw& l, double X, double Y, double vx, dou
     } else if constexpr (S == Scene::Fluid) {
         return {l.ax0 - l.kOverM * vx, l.ay0 - l.kOverM * vy};
     } else if constexpr (S == Scene::Newton) {
-        const double dy = Y - l.yc, r2 = X * X + dy * dy, r3 = r2 * std::sqrt(r2);
-        return {-l.gm * X / r3, -l.gm * dy / r3};
+        const double dx = X - l.xc, dy = Y - l.yc, r2 = dx * dx + dy * dy, r3 = r2 * std::sqrt(r2);
+        return {l.ax0 - l.gm * dx / r3, l.ay0 - l.gm * dy / r3};
     } else {
-        return {l.qOverM * l.b * vy, -l.qOverM * l.b * vx};
+        return {l.gx + l.qOverM * (l.ex + l.b * vy), l.gy + l.qOverM * (l.ey - l.b * vx)};
     }
 }
 
@@ -127,12 +128,14 @@ struct Arrays {
     }
 };
 
+// Like the engine, the loop keeps the position in canvas metres (y down).
 template <Scene S>
 void floorRun(Arrays& out, const Session& s, const HandLaw& law)
 {
     const double ox = s.frame.originX, oy = s.frame.originY, h = s.params.dt;
-    double X = 0, Y = 0, vx = s.initialVelocity.vx, vy = s.initialVelocity.vy;
+    double x = ox, y = oy, vx = s.initialVelocity.vx, vy = s.initialVelocity.vy;
     for (int i = 1; i <= kSteps; ++i) {
+        const double X = x - ox, Y = oy - y;
         const Acc a1 = handAcceleration<S>(law, X, Y, vx, vy);
         const double v2x = vx + a1.ax * h / 2, v2y = vy + a1.ay * h / 2;
         const Acc a2 = handAcceleration<S>(law, X + vx * h / 2, Y + vy * h / 2, v2x, v2y);
@@ -142,11 +145,11 @@ void floorRun(Arrays& out, const Session& s, const HandLaw& law)
         const Acc a4 = handAcceleration<S>(law, X + v3x * h, Y + v3y * h, v4x, v4y);
         const double sx = a1.ax + 2 * a2.ax + 2 * a3.ax + a4.ax;
         const double sy = a1.ay + 2 * a2.ay + 2 * a3.ay + a4.ay;
-        X += (vx + 2 * v2x + 2 * v3x + v4x) * h / 6;
-        Y += (vy + 2 * v2y + 2 * v3y + v4y) * h / 6;
+        x = ox + (X + (vx + 2 * v2x + 2 * v3x + v4x) * h / 6);
+        y = oy - (Y + (vy + 2 * v2y + 2 * v3y + v4y) * h / 6);
         vx += sx * h / 6;
         vy += sy * h / 6;
-        out.store(i, ox + X, oy - Y, vx, vy, sx / 6, sy / 6);
+        out.store(i, x, y, vx, vy, sx / 6, sy / 6);
     }
 }
 
@@ -208,6 +211,13 @@ void BM_Floor(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     perStep(state);
+    // The comparison is fair only if both compute the same numbers.
+    Session check = makeScene(S);
+    RunEngine engine(check);
+    engine.start();
+    engine.runToEnd();
+    if (check.trajectory.x[kSteps] != out.x[kSteps] || check.trajectory.vy[kSteps] != out.vy[kSteps])
+        state.SkipWithError("the floor and the engine disagree");
 }
 
 template <Scene S>

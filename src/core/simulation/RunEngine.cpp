@@ -9,6 +9,9 @@
 #include <limits>
 #include <type_traits>
 
+// The step of a law is written once and must melt into the loop.
+#define VORTILO_INLINE __attribute__((always_inline))
+
 namespace vortilo {
 
 namespace {
@@ -27,7 +30,8 @@ int runPoints(double maxPoints)
 
 struct Area {
     double left, right, top, bottom;  // canvas metres
-    bool contains(double x, double y) const { return left < x && x < right && top < y && y < bottom; }
+    // One branch instead of four in the loop.
+    bool contains(double x, double y) const { return (left < x) & (x < right) & (top < y) & (y < bottom); }
 };
 
 // True when a stage velocity points against the motion of the step (the
@@ -166,111 +170,135 @@ StepResult RunEngine::endRun(StepResult result, EndReason reason, int pointIndex
     return result;
 }
 
+namespace {
+
+// "Arrêt pour": a limit that acts moves to the border in its direction, so it
+// acts once.
+inline bool limitActs(double X, double Y, const Area& area, double ox, double oy, bool xBelow, bool yBelow,
+                      double& xStop, double& yStop)
+{
+    bool acted = false;
+    if (xBelow ? X <= xStop : X >= xStop) {
+        xStop = (xBelow ? area.left : area.right) - ox;
+        acted = true;
+    }
+    if (yBelow ? Y < yStop : Y > yStop) {
+        yStop = oy - (yBelow ? area.bottom : area.top);
+        acted = true;
+    }
+    return acted;
+}
+
+}  // namespace
+
+// Writes the state of the loop back and says what the call did. Takes copies:
+// the loop's locals must not have their address taken, or they would leave
+// the registers.
+StepResult RunEngine::leave(StepResult result, StepStatus status, Phase next, const LoopState& state)
+{
+    RunState& run = s_.run;
+    const Motion& m = state.motion;
+    run.x = m.x;
+    run.y = m.y;
+    run.vx = m.vx;
+    run.vy = m.vy;
+    run.time = m.t;
+    run.pointIndex = m.idx;
+    theta_ = m.theta;
+    omega_ = m.omega;
+    run.xStop = state.xStop;
+    run.yStop = state.yStop;
+    phase_ = next;
+    result.status = status;
+    if (state.first > 0) {
+        result.firstIndex = state.first;
+        result.lastIndex = m.idx;
+    }
+    if (status == StepStatus::PausedAtLimit) {
+        run.paused = true;
+        run.newSegment = true;
+        s_.trajectory.pointCount = m.idx;
+    }
+    return result;
+}
+
+StepResult RunEngine::leaveEnded(StepResult result, EndReason reason, const LoopState& state)
+{
+    return endRun(leave(std::move(result), StepStatus::Ended, Phase::Idle, state), reason, state.motion.idx);
+}
+
 // The loop of the run, one pass per point: end test, stop limits, pause,
 // store full, rest, then the step given by the law. The state lives in
 // locals while the call lasts and goes back to RunState when it returns.
-template <bool RestTest, class StepFn>
+template <bool RestTest, bool CanMessage, class StepFn>
 StepResult RunEngine::runPasses(int maxSteps, int bound, const StepFn& stepFn)
 {
     // A local copy of the step and of what it captured by value: nothing
     // stored into the arrays can alias it, so it stays in registers.
-    StepFn stepOnce = stepFn;
-    RunState& run = s_.run;
-    TrajectoryStore& store = s_.trajectory;
+    const StepFn stepOnce = stepFn;
+    const RunState& run = s_.run;
     const Area area{left_, right_, top_, bottom_};
     const double ox = law_.originX, oy = law_.originY, endTime = run.endTime;
-    const int last = std::max(0, std::min({lastIndex_, store.capacity(), bound}));
+    const int last = std::max(0, std::min({lastIndex_, s_.trajectory.capacity(), bound}));
     Motion m{run.x, run.y, run.vx, run.vy, run.time, theta_, omega_, std::clamp(run.pointIndex, 0, last)};
-    // The limits are copied: the stores into the arrays cannot alias a local.
     double xStop = run.xStop, yStop = run.yStop;
     const bool xBelow = run.xStopBelow, yBelow = run.yStopBelow;
     StepResult result;
     int first = 0;
-
-    auto leave = [&](StepStatus status, Phase next) {
-        run.x = m.x;
-        run.y = m.y;
-        run.vx = m.vx;
-        run.vy = m.vy;
-        run.time = m.t;
-        run.pointIndex = m.idx;
-        theta_ = m.theta;
-        omega_ = m.omega;
-        run.xStop = xStop;
-        run.yStop = yStop;
-        phase_ = next;
-        result.status = status;
-        if (first > 0) {
-            result.firstIndex = first;
-            result.lastIndex = m.idx;
-        }
-        return result;
-    };
-    auto end = [&](EndReason reason) { return endRun(leave(StepStatus::Ended, Phase::Idle), reason, m.idx); };
-    // A limit that acts moves to the border in its direction, so it acts once.
-    auto limitActs = [&] {
-        const double X = m.x - ox, Y = oy - m.y;
-        bool acted = false;
-        if (xBelow ? X <= xStop : X >= xStop) {
-            xStop = (xBelow ? area.left : area.right) - ox;
-            acted = true;
-        }
-        if (yBelow ? Y < yStop : Y > yStop) {
-            yStop = oy - (yBelow ? area.bottom : area.top);
-            acted = true;
-        }
-        return acted;
-    };
-    auto pauseAtLimit = [&] {
-        run.paused = true;
-        run.newSegment = true;
-        store.pointCount = m.idx;
-        return leave(StepStatus::PausedAtLimit, Phase::AfterPause);
-    };
+#define VORTILO_STATE LoopState{m, xStop, yStop, first}
 
     if (phase_ == Phase::EndTest) {
         const bool inside = area.contains(m.x, m.y);
         if (!(inside && m.t < endTime))
-            return end(reasonAtEndTest(inside));
-        if (limitActs())
-            return pauseAtLimit();
+            return leaveEnded(std::move(result), reasonAtEndTest(inside), VORTILO_STATE);
+        if (limitActs(m.x - ox, oy - m.y, area, ox, oy, xBelow, yBelow, xStop, yStop))
+            return leave(std::move(result), StepStatus::PausedAtLimit, Phase::AfterPause, VORTILO_STATE);
     }
     if (run.paused)
-        return leave(StepStatus::Paused, Phase::AfterPause);
+        return leave(std::move(result), StepStatus::Paused, Phase::AfterPause, VORTILO_STATE);
 
-    for (int done = 0;;) {
+    // The point after which this call hands back (maxSteps points at most).
+    const int batchEnd = static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(),
+                                                              static_cast<long long>(m.idx) + maxSteps));
+    for (;;) {
         if (m.idx >= last)
-            return end(EndReason::StoreFull);
+            return leaveEnded(std::move(result), EndReason::StoreFull, VORTILO_STATE);
         if constexpr (RestTest) {
             if (m.idx > 5 && std::abs(m.vx) < kRestSpeed && std::abs(m.vy) < kRestSpeed)
-                return end(EndReason::AtRest);
+                return leaveEnded(std::move(result), EndReason::AtRest, VORTILO_STATE);
         }
         const int i = m.idx + 1;
         switch (stepOnce(m, i, result)) {
-        case StepOutcome::Stored: break;
-        case StepOutcome::Outside: return end(EndReason::AreaEdge);  // stored, not counted
-        case StepOutcome::Dropped: return end(reasonAtEndTest(true));
+        case StepOutcome::Stored:
+            break;
+        case StepOutcome::Outside:  // stored, but it does not count
+            return leaveEnded(std::move(result), EndReason::AreaEdge, VORTILO_STATE);
+        case StepOutcome::Dropped:
+            return leaveEnded(std::move(result), reasonAtEndTest(true), VORTILO_STATE);
         case StepOutcome::AtCentre:
-            end(EndReason::Error);
+            leaveEnded(std::move(result), EndReason::Error, VORTILO_STATE);
             throw AppError(errors::DivisionByZero);
         }
         m.idx = i;
         if (first == 0)
             first = i;
-        if (++done >= maxSteps || result.message)
-            return leave(StepStatus::PointStored, Phase::EndTest);
+        bool handBack = m.idx >= batchEnd;
+        if constexpr (CanMessage)
+            handBack = handBack || result.message;
+        if (handBack)
+            return leave(std::move(result), StepStatus::PointStored, Phase::EndTest, VORTILO_STATE);
         // The next pass's end test: the point just counted is inside the area.
         if (!(m.t < endTime))
-            return end(reasonAtEndTest(true));
-        if (limitActs())
-            return pauseAtLimit();
+            return leaveEnded(std::move(result), reasonAtEndTest(true), VORTILO_STATE);
+        if (limitActs(m.x - ox, oy - m.y, area, ox, oy, xBelow, yBelow, xStop, yStop))
+            return leave(std::move(result), StepStatus::PausedAtLimit, Phase::AfterPause, VORTILO_STATE);
     }
+#undef VORTILO_STATE
 }
 
-void RunEngine::reachCentralBody(double& time, int index, StepResult& result)
+void RunEngine::reachCentralBody(int index, StepResult& result)
 {
     centralBodyHit_ = true;
-    time = s_.run.endTime;  // the run ends at its next test
     if (!messageShown_) {
         messageShown_ = true;
         result.message = index == 1 ? centralBodyAtStartMessage() : centralBodyReachedMessage();
@@ -293,18 +321,29 @@ StepResult RunEngine::generalBatch(int maxSteps)
     double* const sax = store.ax.data();
     double* const say = store.ay.data();
 
-    return runPasses<true>(maxSteps, std::numeric_limits<int>::max(),
-                           [=, this](Motion& m, int i, StepResult& result) {
+    // Laws 0 and 8: the four stages are alike, so their sums are worked out
+    // once here, with the same operations in the same order as in the step.
+    // (The compiler may not hoist a division out of a loop that can stop first.)
+    constexpr bool constantLaw = std::is_same_v<Law, laws::Constant>;
+    const double constSumX = c.ax0 + 2 * c.ax0 + 2 * c.ax0 + c.ax0;
+    const double constSumY = c.ay0 + 2 * c.ay0 + 2 * c.ay0 + c.ay0;
+    const double constDvX = constSumX * h / 6, constDvY = constSumY * h / 6;
+    const double constAx = constSumX / 6, constAy = constSumY / 6;
+
+    return runPasses<true, std::is_same_v<Law, laws::Newton>>(maxSteps, std::numeric_limits<int>::max(),
+                           [=, this](Motion& m, int i, StepResult& result) VORTILO_INLINE {
         // Laws 5 and 6 divide by the distance to the centre; law 5 also
         // looks for the central body at every stage.
-        auto atCentre = [&, this](double X, double Y) {
+        auto atCentre = [&, this](double X, double Y) VORTILO_INLINE {
             if constexpr (Law::singular) {
                 const double r2 = laws::centreDistance2(c, X, Y);
                 if (r2 == 0)
                     return true;
                 if constexpr (std::is_same_v<Law, laws::Newton>) {
-                    if (r2 <= c.bodyRadius2)
-                        reachCentralBody(m.t, i, result);
+                    if (r2 <= c.bodyRadius2) {
+                        reachCentralBody(i, result);
+                        m.t = endTime;  // the run ends at its next test
+                    }
                 }
             }
             return false;
@@ -357,7 +396,10 @@ StepResult RunEngine::generalBatch(int maxSteps)
                 vx = vy = 0;
             }
         }
-        if (!stopped) {
+        if constexpr (constantLaw) {
+            vx += constDvX;
+            vy += constDvY;
+        } else if (!stopped) {
             vx += sumX * h / 6;
             vy += sumY * h / 6;
         }
@@ -369,8 +411,8 @@ StepResult RunEngine::generalBatch(int maxSteps)
         sy[i] = m.y;
         svx[i] = vx;
         svy[i] = vy;
-        sax[i] = sumX / 6;
-        say[i] = sumY / 6;
+        sax[i] = constantLaw ? constAx : sumX / 6;
+        say[i] = constantLaw ? constAy : sumY / 6;
         m.t += h;
         return area.contains(m.x, m.y) ? StepOutcome::Stored : StepOutcome::Outside;
     });
@@ -391,8 +433,8 @@ StepResult RunEngine::pendulumBatch(int maxSteps)
     double* const sax = store.ax.data();
     double* const say = store.ay.data();
     auto f = [gOverL, k](double theta, double omega) { return -gOverL * std::sin(theta) - k * omega; };
-    return runPasses<false>(
-        maxSteps, static_cast<int>(angleStore.size()) - 1, [=](Motion& m, int i, StepResult&) {
+    return runPasses<false, false>(
+        maxSteps, static_cast<int>(angleStore.size()) - 1, [=](Motion& m, int i, StepResult&) VORTILO_INLINE {
             // "Fin" during a pause keeps the points stored before it, as in the general run.
             if (m.t >= endTime)
                 return StepOutcome::Dropped;

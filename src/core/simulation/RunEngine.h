@@ -121,12 +121,20 @@ private:
     };
     using Batch = StepResult (RunEngine::*)(int);
 
-    template <bool RestTest, class StepFn>
+    struct LoopState {
+        Motion motion;
+        double xStop, yStop;
+        int first;
+    };
+
+    template <bool RestTest, bool CanMessage, class StepFn>
     StepResult runPasses(int maxSteps, int bound, const StepFn& stepFn);
     template <class Law>
     StepResult generalBatch(int maxSteps);
     StepResult pendulumBatch(int maxSteps);
-    void reachCentralBody(double& time, int index, StepResult& result);
+    StepResult leave(StepResult result, StepStatus status, Phase next, const LoopState& state);
+    StepResult leaveEnded(StepResult result, EndReason reason, const LoopState& state);
+    void reachCentralBody(int index, StepResult& result);
     StepResult endRun(StepResult result, EndReason reason, int pointIndex);
     EndReason reasonAtEndTest(bool inside) const;
     void startGeneral();
