@@ -38,6 +38,9 @@ CanvasInteraction::CanvasInteraction(MainWindow& window)
 {
     setObjectName(QStringLiteral("canvasInteraction"));
     CanvasWidget* canvas = window.canvas();
+    // Some gestures follow the pointer with the button up (the circle's
+    // centre, the position tool's cross, a text being moved).
+    canvas->setMouseTracking(true);
     connect(canvas, &CanvasWidget::pressed, this,
             [this](QPointF at, Qt::MouseButton b, Qt::KeyboardModifiers m) { press(at, b, m); });
     connect(canvas, &CanvasWidget::moved, this,
@@ -369,6 +372,9 @@ void CanvasInteraction::release(QPointF at, Qt::MouseButton button,
             dispatch(PointerFlag::Force, event, releaseStep);
             return false;
         }
+        // The energy tool arms the rectangle mode too: a measuring click
+        // commits no drawing.
+        if (modes_.measureMode) return true;
         for (PointerFlag f : {PointerFlag::Segment, PointerFlag::Rectangle, PointerFlag::Circle})
             if (modes_.flag(f) && !dispatch(f, event, releaseStep)) return false;
         return true;

@@ -35,7 +35,8 @@ struct GestureEvent {
 //           left button gesture is active)
 //  release: ForceDrag, Measure, Velocity (without Measure), Zoom, Field
 //           (without Measure), Force (then only the gesture state is
-//           cleared), Segment, Rectangle, Circle
+//           cleared), Segment, Rectangle, Circle (these three without
+//           Measure)
 //
 // The press has already set the anchor, the move and release leave the end
 // of gesture (anchor cleared, default prompt) to the canvas. A handler that
