@@ -245,38 +245,39 @@ StepResult RunEngine::runPasses(int maxSteps, int bound, const StepFn& stepFn)
     const bool xBelow = run.xStopBelow, yBelow = run.yStopBelow;
     StepResult result;
     int first = 0;
-#define VORTILO_STATE LoopState{m, xStop, yStop, first}
+    // Copies, for the exits: the locals themselves never leave the registers.
+    auto state = [&]() VORTILO_INLINE { return LoopState{m, xStop, yStop, first}; };
 
     if (phase_ == Phase::EndTest) {
         const bool inside = area.contains(m.x, m.y);
         if (!(inside && m.t < endTime))
-            return leaveEnded(std::move(result), reasonAtEndTest(inside), VORTILO_STATE);
+            return leaveEnded(std::move(result), reasonAtEndTest(inside), state());
         if (limitActs(m.x - ox, oy - m.y, area, ox, oy, xBelow, yBelow, xStop, yStop))
-            return leave(std::move(result), StepStatus::PausedAtLimit, Phase::AfterPause, VORTILO_STATE);
+            return leave(std::move(result), StepStatus::PausedAtLimit, Phase::AfterPause, state());
     }
     if (run.paused)
-        return leave(std::move(result), StepStatus::Paused, Phase::AfterPause, VORTILO_STATE);
+        return leave(std::move(result), StepStatus::Paused, Phase::AfterPause, state());
 
     // The point after which this call hands back (maxSteps points at most).
     const int batchEnd = static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(),
                                                               static_cast<long long>(m.idx) + maxSteps));
     for (;;) {
         if (m.idx >= last)
-            return leaveEnded(std::move(result), EndReason::StoreFull, VORTILO_STATE);
+            return leaveEnded(std::move(result), EndReason::StoreFull, state());
         if constexpr (RestTest) {
             if (m.idx > 5 && std::abs(m.vx) < kRestSpeed && std::abs(m.vy) < kRestSpeed)
-                return leaveEnded(std::move(result), EndReason::AtRest, VORTILO_STATE);
+                return leaveEnded(std::move(result), EndReason::AtRest, state());
         }
         const int i = m.idx + 1;
         switch (stepOnce(m, i, result)) {
         case StepOutcome::Stored:
             break;
         case StepOutcome::Outside:  // stored, but it does not count
-            return leaveEnded(std::move(result), EndReason::AreaEdge, VORTILO_STATE);
+            return leaveEnded(std::move(result), EndReason::AreaEdge, state());
         case StepOutcome::Dropped:
-            return leaveEnded(std::move(result), reasonAtEndTest(true), VORTILO_STATE);
+            return leaveEnded(std::move(result), reasonAtEndTest(true), state());
         case StepOutcome::AtCentre:
-            leaveEnded(std::move(result), EndReason::Error, VORTILO_STATE);
+            leaveEnded(std::move(result), EndReason::Error, state());
             throw AppError(errors::DivisionByZero);
         }
         m.idx = i;
@@ -286,14 +287,13 @@ StepResult RunEngine::runPasses(int maxSteps, int bound, const StepFn& stepFn)
         if constexpr (CanMessage)
             handBack = handBack || result.message;
         if (handBack)
-            return leave(std::move(result), StepStatus::PointStored, Phase::EndTest, VORTILO_STATE);
+            return leave(std::move(result), StepStatus::PointStored, Phase::EndTest, state());
         // The next pass's end test: the point just counted is inside the area.
         if (!(m.t < endTime))
-            return leaveEnded(std::move(result), reasonAtEndTest(true), VORTILO_STATE);
+            return leaveEnded(std::move(result), reasonAtEndTest(true), state());
         if (limitActs(m.x - ox, oy - m.y, area, ox, oy, xBelow, yBelow, xStop, yStop))
-            return leave(std::move(result), StepStatus::PausedAtLimit, Phase::AfterPause, VORTILO_STATE);
+            return leave(std::move(result), StepStatus::PausedAtLimit, Phase::AfterPause, state());
     }
-#undef VORTILO_STATE
 }
 
 void RunEngine::reachCentralBody(int index, StepResult& result)

@@ -85,7 +85,10 @@ public:
     // Prepares a run: the arrays of TrajectoryStore (0..N, or 0..N+1 for the
     // pendulum), the start state at O (or the bob's start point), the end
     // time dt*N, the base acceleration and the law. N is taken as
-    // SimulationParameters::maxPoints clamped to 1..1000000.
+    // SimulationParameters::maxPoints clamped to 0..1000000 (a damaged scene
+    // file must not make us allocate without bound). The stop limits are
+    // read as they stand in RunState: resetScene (or resetStopLimits) puts
+    // them at the borders, where they never act.
     void start();
 
     // One pass of the run loop: end test, stop limits, pause, then one
