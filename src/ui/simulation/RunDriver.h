@@ -1,0 +1,66 @@
+#pragma once
+
+#include "simulation/RunEngine.h"
+#include "ui/simulation/MarkerPainter.h"
+#include <QObject>
+#include <QPointer>
+
+class QTimer;
+
+namespace vortilo {
+
+class MainWindow;
+
+// Drives the trajectory run ("Tracé") from the window's timer Minuterie1: no
+// loop of its own, so menus, the run buttons and Esc are handled between two
+// ticks. Without temporisation each tick runs as many steps as fit in about
+// 10 ms, then draws the new markers and refreshes the value labels once; with
+// temporisation each tick computes and draws one point.
+class RunDriver : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RunDriver(MainWindow& window);
+    ~RunDriver() override;
+
+    // The Tracé command (mnutracé, icon 16).
+    void trace();
+
+    // Run control: each only changes the engine's flags (and the timer).
+    void pause();                    // "Stopper"
+    void resume();                   // "Relancer": labels again, then resume when paused
+    void applyImpulse(double factor);
+    void finish();                   // "Fin" and Esc
+    // A scene reset during a run: the run stops without keeping its points.
+    void abandonForReset();
+
+    bool isRunning() const { return engine_.isRunning(); }
+    const RunEngine& engine() const { return engine_; }
+
+signals:
+    // The run is over (end, abandoned error or scene reset).
+    void runEnded();
+
+private:
+    void startRun();
+    void onTick();
+    void advanceTick();
+    void endSteps();
+    void abandonCleanUp();
+    // Ends a run that is still going at once, keeping its points.
+    void endEngine();
+    void showRunLabels();
+    void refreshValueLabels();
+    void startTimer();
+    void stopTimer();
+    int wantedInterval() const;
+
+    MainWindow& w_;
+    RunEngine engine_;
+    MarkerPainter painter_;
+    QPointer<QTimer> timer_;
+    bool ticking_ = false;
+    int lastDrawn_ = 0;
+};
+
+}  // namespace vortilo

@@ -1,0 +1,516 @@
+#include "render/ImageSurface.h"
+#include "render/QtColour.h"
+#include "shell/ErrorReport.h"
+#include "shell/NumberFormat.h"
+#include "shell/ScriptedDialogs.h"
+#include "simulation/ForceLaws.h"
+#include "simulation/Pendulum.h"
+#include "simulation/RunControl.h"
+#include "simulation/RunEngine.h"
+#include "ui/platform/CanvasWidget.h"
+#include "ui/scene/canvas/CanvasInteraction.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/simulation/ImpulseFrame.h"
+#include "ui/simulation/OptionsWindow.h"
+#include "ui/simulation/RunCommands.h"
+#include "ui/simulation/RunDriver.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vortilo;
+
+namespace {
+
+QString utf8(const char* text) { return QString::fromUtf8(text); }
+
+// A started window with the run commands plugged in and scripted dialogs.
+struct Fixture {
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<MainWindow> window;
+    RunCommands* run = nullptr;
+
+    Fixture()
+    {
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        window = std::make_unique<MainWindow>(std::move(scripted));
+        window->resize(1280, 770);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) qFatal("window not exposed");
+        run = &window->addCommands<RunCommands>();
+        window->session().decimalComma = true;
+    }
+    Session& session() { return window->session(); }
+    const RunEngine& engine() { return run->driver().engine(); }
+    QAction* action(const char* name) const { return window->action(utf8(name)); }
+    QPushButton* button(const char* name) const { return window->runButton(utf8(name)); }
+    QString text(const char* label) const { return window->label(utf8(label))->text(); }
+    bool shown(const char* label) const { return window->label(utf8(label))->isVisible(); }
+    bool runButtonsShown() const
+    {
+        return button("cmdstopper")->isVisible() && button("cmdrelancer")->isVisible() &&
+               button("cmdfin")->isVisible();
+    }
+    bool runButtonsHidden() const
+    {
+        return !button("cmdstopper")->isVisible() && !button("cmdrelancer")->isVisible() &&
+               !button("cmdfin")->isVisible();
+    }
+
+    // A projectile launched from O at (5, 8) m/s under g, O at canvas (2000, 6500).
+    void projectile()
+    {
+        Session& s = session();
+        s.frame.originX = 2000 * s.frame.metresPerUnit;
+        s.frame.originY = 6500 * s.frame.metresPerUnit;
+        s.initialVelocity.vx = 5;
+        s.initialVelocity.vy = 8;
+        s.forces.law = ForceLaw::UniformGravity;
+        s.forces.gravityY = -9.81;
+        resetStopLimits(s.run, s.frame);  // as placing the origin does
+    }
+    // One point per tick, every `ms` milliseconds.
+    void paced(int ms)
+    {
+        session().runOptions.temporisationOn = true;
+        session().runOptions.timerInterval = ms;
+    }
+    // The same run on a copy of the state, with the engine alone.
+    Session expectedRun()
+    {
+        Session copy = session();
+        RunEngine engine(copy);
+        engine.runToEnd();
+        return copy;
+    }
+    bool ended() const { return action("mnutracé")->isEnabled() && !run->driver().isRunning(); }
+    QRgb pixelAt(double x, double y)
+    {
+        const QPointF p = window->canvas()->toPixel(QPointF(x, y));
+        // The pixel whose cell holds the point.
+        return window->canvas()->surface().image().pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+    }
+};
+
+}  // namespace
+
+class TestTraceRun : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeProjectileRun();
+    void stopperThenEnd_data();
+    void stopperThenEnd();
+    void limitPauseImpulseAndRelancer();
+    void stopLimitQuestion_data();
+    void stopLimitQuestion();
+    void temporisationPacedByTimer();
+    void reinitialiseThenTraceAgain();
+    void errorAnswers_data();
+    void errorAnswers();
+    void centralBodyMessage();
+    void pendulumRun();
+    void newSceneStopsRun();
+    void optionsWindow();
+    void balanceExerciseBlocksRun();
+};
+
+void TestTraceRun::wholeProjectileRun()
+{
+    Fixture f;
+    f.projectile();
+    f.session().runOptions.markerStyle = 6;
+    const Session expected = f.expectedRun();
+    QVERIFY(expected.trajectory.pointCount > 100);
+    PointerMode& modes = CanvasInteraction::of(*f.window).modes();
+    modes.only(PointerFlag::Segment);  // a drawing tool was armed
+
+    f.action("mnutracé")->trigger();
+    QVERIFY(!modes.segmentMode);
+    QCOMPARE(f.window->commandCode(), 70);
+    QVERIFY(f.runButtonsShown());
+    QVERIFY(!f.action("mnutracé")->isEnabled());
+    QVERIFY(f.shown("lblvy2") && f.shown("lblvalvy2"));
+    QCOMPARE(f.text("lblv"), QStringLiteral("x(m)"));
+    QCOMPARE(f.text("lblalpha"), QStringLiteral("y(m)"));
+    QCOMPARE(f.text("lblvx"), QStringLiteral("vx(m/s)"));
+    QCOMPARE(f.text("lblvy"), QStringLiteral("vy(m/s)"));
+    QCOMPARE(f.text("lblvy2"), QStringLiteral("t(s)"));
+    QVERIFY(!f.shown("lblvx2") && !f.shown("lblvalvx2"));
+    QVERIFY(!f.window->scaleBox()->isEnabled());
+
+    QTRY_VERIFY(f.ended());
+    QVERIFY(f.runButtonsHidden());
+    const Session& s = f.session();
+    QCOMPARE(s.trajectory.pointCount, expected.trajectory.pointCount);
+    QCOMPARE(f.engine().endReason(), EndReason::AreaEdge);
+    QVERIFY(f.action("mnufenetres")->isEnabled());
+    QVERIFY(f.action("mnuoutils")->isEnabled());
+    QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
+
+    // The labels show the last state of the run, in valueFormat.
+    const QString& pattern = s.formats.valueFormat;
+    QCOMPARE(f.text("lblvalv"), formatNumber(expected.frame.shownX(expected.run.x), pattern, true));
+    QCOMPARE(f.text("lblvalalpha"), formatNumber(expected.frame.shownY(expected.run.y), pattern, true));
+    QCOMPARE(f.text("lblvalvx"), formatNumber(expected.run.vx, pattern, true));
+    QCOMPARE(f.text("lblvalvy"), formatNumber(expected.run.vy, pattern, true));
+    QCOMPARE(f.text("lblvalvy2"), formatNumber(expected.run.time, pattern, true));
+
+    // The markers are on the canvas, in the trajectory colour.
+    const QRgb yellow = toQRgb(s.colours.trajectory);
+    const double scale = s.frame.metresPerUnit;
+    for (int i : {1, 50, s.trajectory.pointCount})
+        QCOMPARE(f.pixelAt(s.trajectory.x[std::size_t(i)] / scale + 50, s.trajectory.y[std::size_t(i)] / scale),
+                 yellow);
+}
+
+void TestTraceRun::stopperThenEnd_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Fin") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestTraceRun::stopperThenEnd()
+{
+    QFETCH(bool, escape);
+    Fixture f;
+    f.projectile();
+    f.paced(5);
+    f.action("mnutracé")->trigger();
+    QTRY_VERIFY(f.session().run.pointIndex >= 5);
+
+    QTest::mouseClick(f.button("cmdstopper"), Qt::LeftButton);
+    const int kept = f.session().run.pointIndex;
+    QCOMPARE(f.session().trajectory.pointCount, kept);
+    ImpulseFrame* frame = f.run->impulseFrame();
+    QVERIFY(frame->isVisible());
+    // Above Stopper, centred on Relancer.
+    QCOMPARE(frame->geometry().bottom() + 1, f.button("cmdstopper")->y());
+    QCOMPARE(frame->x() + frame->width() / 2,
+             f.button("cmdrelancer")->x() + f.button("cmdrelancer")->width() / 2);
+    QTest::qWait(60);
+    QCOMPARE(f.session().run.pointIndex, kept);  // the pause holds
+
+    if (escape)
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    else
+        QTest::mouseClick(f.button("cmdfin"), Qt::LeftButton);
+    QTRY_VERIFY(f.ended());
+    QCOMPARE(f.session().trajectory.pointCount, kept);
+    QCOMPARE(f.engine().endReason(), EndReason::UserEnded);
+    QVERIFY(!frame->isVisible());
+    QVERIFY(frame->option(0)->isChecked());
+    QVERIFY(f.runButtonsHidden());
+}
+
+void TestTraceRun::limitPauseImpulseAndRelancer()
+{
+    Fixture f;
+    f.projectile();
+    f.session().runOptions.markerStyle = 2;
+    f.dialogs->queueInput(QStringLiteral("2"));
+    f.action("mnuarretx")->trigger();
+    QCOMPARE(f.session().run.xStop, 2.0);
+    const Session expected = f.expectedRun();  // limits resumed at once
+
+    f.action("mnutracé")->trigger();
+    QTRY_VERIFY(f.engine().isPaused());
+    const Session& s = f.session();
+    const int p = s.trajectory.pointCount;
+    QVERIFY(p > 1);
+    QVERIFY(s.frame.shownX(s.trajectory.x[std::size_t(p)]) >= 2);
+    QVERIFY(s.frame.shownX(s.trajectory.x[std::size_t(p - 1)]) < 2);
+    QVERIFY(!f.run->impulseFrame()->isVisible());  // a limit shows no frame
+    QVERIFY(f.runButtonsShown());
+
+    // Stopper, then two impulses that compound, then OK.
+    QTest::mouseClick(f.button("cmdstopper"), Qt::LeftButton);
+    ImpulseFrame* frame = f.run->impulseFrame();
+    QVERIFY(frame->isVisible());
+    const double vx = s.run.vx, vy = s.run.vy;
+    frame->option(2)->click();  // Poussée forte
+    frame->option(1)->click();  // Poussée faible
+    QCOMPARE(s.run.vx, vx * 1.1 * 1.02);
+    QCOMPARE(s.run.vy, vy * 1.1 * 1.02);
+    frame->option(0)->click();  // Non changes nothing
+    QCOMPARE(s.run.vx, vx * 1.1 * 1.02);
+    frame->okButton()->click();
+    QVERIFY(!frame->isVisible());
+    QVERIFY(frame->option(0)->isChecked());
+    frame->option(4)->click();  // hidden frame: no effect
+    QCOMPARE(s.run.vx, vx * 1.1 * 1.02);
+
+    QTest::mouseClick(f.button("cmdrelancer"), Qt::LeftButton);
+    QTRY_VERIFY(f.ended());
+    // Resumed from the same point; the limit acted once; faster than without the push.
+    QVERIFY(s.trajectory.pointCount > p);
+    QCOMPARE(s.trajectory.x[std::size_t(p)], expected.trajectory.x[std::size_t(p)]);
+    QVERIFY(s.trajectory.vx[std::size_t(p + 1)] > expected.trajectory.vx[std::size_t(p + 1)] * 1.1);
+    QCOMPARE(f.engine().endReason(), EndReason::AreaEdge);
+}
+
+void TestTraceRun::stopLimitQuestion_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("answers");  // "<cancel>" for Cancel
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString cancel = QStringLiteral("<cancel>");
+    QTest::newRow("x positive") << "mnuarretx" << QStringList{"2,5"} << true << 2.5 << false << QStringList{};
+    QTest::newRow("x negative") << "mnuarretx" << QStringList{"-1"} << true << -1.0 << true << QStringList{};
+    QTest::newRow("y zero") << "mnuarrety" << QStringList{"0"} << true << 0.0 << true << QStringList{};
+    QTest::newRow("point then comma") << "mnuarretx" << QStringList{"2.5", "3,5"} << true << 3.5 << false
+                                      << QStringList{"Utiliser la virgule au lieu du point"};
+    QTest::newRow("junk asked again") << "mnuarrety" << QStringList{"abc", "1"} << true << 1.0 << false
+                                      << QStringList{"Réessayer"};
+    QTest::newRow("cancel") << "mnuarretx" << QStringList{cancel} << false << 0.0 << false << QStringList{};
+    QTest::newRow("empty") << "mnuarrety" << QStringList{"  "} << false << 0.0 << false << QStringList{};
+}
+
+void TestTraceRun::stopLimitQuestion()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, changed);
+    QFETCH(double, limit);
+    QFETCH(bool, below);
+    QFETCH(QStringList, messages);
+
+    Fixture f;
+    RunState& run = f.session().run;
+    const bool isX = menu == QLatin1String("mnuarretx");
+    const double before = isX ? run.xStop : run.yStop;
+    const bool beforeBelow = isX ? run.xStopBelow : run.yStopBelow;
+    for (const QString& a : answers) {
+        if (a == QLatin1String("<cancel>"))
+            f.dialogs->queueInputCancel();
+        else
+            f.dialogs->queueInput(a);
+    }
+    f.window->action(menu)->trigger();
+    QCOMPARE(f.window->commandCode(), 72);
+
+    const auto& first = f.dialogs->calls.front();
+    QCOMPARE(first.kind, ScriptedDialogs::Kind::Input);
+    QCOMPARE(first.text, isX ? QStringLiteral("valeur limite de x (en m)") : QStringLiteral("valeur limite de y (en m)"));
+    QCOMPARE(first.title, QStringLiteral("Arrêt"));
+    QCOMPARE(first.defaultText, formatNumber(before, f.session().formats.valueFormat, true));
+    QStringList shown;
+    for (const auto& m : f.dialogs->messages()) shown << m.text;
+    QCOMPARE(shown, messages);
+    QVERIFY(f.dialogs->allAnswersUsed());
+
+    const double now = isX ? run.xStop : run.yStop;
+    const bool nowBelow = isX ? run.xStopBelow : run.yStopBelow;
+    QCOMPARE(now, changed ? limit : before);
+    QCOMPARE(nowBelow, changed ? below : beforeBelow);
+}
+
+void TestTraceRun::temporisationPacedByTimer()
+{
+    Fixture f;
+    f.projectile();
+    f.paced(1000);
+    f.action("mnutracé")->trigger();
+    QCOMPARE(f.window->timer()->interval(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.session().run.pointIndex >= 1, 5000);
+    QTest::qWait(300);
+    // One point per tick, one tick a second.
+    QVERIFY(f.session().run.pointIndex <= 2);
+    QTest::mouseClick(f.button("cmdfin"), Qt::LeftButton);
+    QTRY_VERIFY(f.ended());
+    QVERIFY(f.session().trajectory.pointCount <= 2);
+    QVERIFY(!f.window->timer()->isActive());
+}
+
+void TestTraceRun::reinitialiseThenTraceAgain()
+{
+    Fixture f;
+    f.projectile();
+    f.action("mnutracé")->trigger();
+    QTRY_VERIFY(f.ended());
+    const int count = f.session().trajectory.pointCount;
+    QVERIFY(count > 0);
+
+    f.action("mnureinit")->setEnabled(true);
+    f.action("mnureinit")->trigger();
+    QCOMPARE(f.window->commandCode(), 73);
+    QCOMPARE(f.session().trajectory.pointCount, 0);
+    QVERIFY(!f.action("mnufenetres")->isEnabled());
+    QVERIFY(f.session().frame.hasOrigin());  // the scene stays
+
+    f.action("mnutracé")->trigger();
+    QTRY_VERIFY(f.ended());
+    QCOMPARE(f.session().trajectory.pointCount, count);
+}
+
+void TestTraceRun::errorAnswers_data()
+{
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("abandon") << QList<MessageAnswer>{MessageAnswer::Cancel} << 1;
+    QTest::newRow("retry then abandon") << QList<MessageAnswer>{MessageAnswer::Retry, MessageAnswer::Cancel} << 2;
+}
+
+void TestTraceRun::errorAnswers()
+{
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(int, messages);
+    Fixture f;
+    f.projectile();
+    // A Coulomb centre on O: the first step divides by zero.
+    f.session().forces.law = ForceLaw::Coulomb;
+    f.session().forces.centreX = f.session().forces.centreY = 0;
+    for (MessageAnswer a : answers) f.dialogs->queueMessage(a);
+
+    f.action("mnutracé")->trigger();
+    QTRY_VERIFY(f.ended());
+    QTRY_COMPARE(int(f.dialogs->messages().size()), messages);
+    for (const auto& m : f.dialogs->messages()) {
+        QCOMPARE(m.text, QStringLiteral("Division par zéro"));
+        QCOMPARE(m.title, QStringLiteral("Gestion des erreurs"));
+    }
+    QVERIFY(f.runButtonsHidden());
+    QVERIFY(!f.window->timer()->isActive());
+    QCOMPARE(f.session().trajectory.pointCount, 0);
+}
+
+void TestTraceRun::centralBodyMessage()
+{
+    Fixture f;
+    f.projectile();
+    Session& s = f.session();
+    s.forces.law = ForceLaw::Newton;
+    s.forces.centreX = 0.5;
+    s.forces.centreY = 0;
+    s.forces.bodyRadius = 1;  // O lies inside the body
+    f.action("mnutracé")->trigger();
+    QTRY_VERIFY(f.ended());
+    const auto shown = f.dialogs->messages();
+    QCOMPARE(int(shown.size()), 1);
+    const RunMessage m = centralBodyAtStartMessage();
+    QCOMPARE(shown.front().text, m.text);
+    QCOMPARE(shown.front().title, m.title);
+    QCOMPARE(s.trajectory.pointCount, 0);
+    QVERIFY(f.runButtonsHidden());
+}
+
+void TestTraceRun::pendulumRun()
+{
+    Fixture f;
+    Session& s = f.session();
+    s.frame.metresPerUnit = kPendulumMetresPerUnit;
+    s.frame.originX = 6000 * s.frame.metresPerUnit;
+    s.frame.originY = 6000 * s.frame.metresPerUnit;
+    s.forces.law = ForceLaw::Pendulum;
+    s.pendulum.wireLength = 1;
+    s.pendulum.initialAngle = 0.3;
+    s.params.maxPoints = 500;
+    resetStopLimits(s.run, s.frame);
+    s.run.yStopBelow = true;  // as the set-up leaves it: a y limit the bob never reaches
+    const Session expected = f.expectedRun();
+
+    f.action("mnutracé")->trigger();
+    QVERIFY(f.shown("lblvx2") && f.shown("lblvalvx2"));
+    QCOMPARE(f.text("lblvx2"), QStringLiteral("téta (°)"));
+    QTRY_VERIFY(f.ended());
+    QCOMPARE(s.trajectory.pointCount, expected.trajectory.pointCount);
+    QCOMPARE(f.text("lblvalvx2"),
+             formatNumber(radiansToDegrees(expected.pendulum.angleStore[std::size_t(s.trajectory.pointCount)]),
+                          QStringLiteral("##0.0"), true));
+    QCOMPARE(f.text("lblvalvy2"), formatNumber(expected.run.time, s.formats.valueFormat, true));
+}
+
+void TestTraceRun::newSceneStopsRun()
+{
+    Fixture f;
+    f.projectile();
+    f.paced(5);
+    f.action("mnutracé")->trigger();
+    QTRY_VERIFY(f.session().run.pointIndex >= 3);
+    f.window->resetScene();
+    QVERIFY(!f.run->driver().isRunning());
+    QVERIFY(!f.window->timer()->isActive());
+    QCOMPARE(f.session().trajectory.pointCount, 0);
+    QVERIFY(f.action("mnutracé")->isEnabled());
+    QVERIFY(f.runButtonsHidden());
+}
+
+void TestTraceRun::optionsWindow()
+{
+    Fixture f;
+    Session& s = f.session();
+    s.runOptions.markerStyle = 5;
+    f.action("munoptionstracé")->trigger();
+    QCOMPARE(f.window->commandCode(), 71);
+    OptionsWindow* w = f.run->optionsWindow();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Options de tracé"));
+    const QColor cyan(0, 255, 255), grey(192, 192, 192);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(w->iconLabel(i)->palette().color(QPalette::Window), i == 5 ? cyan : grey);
+        const bool oneInTen = i == 4 || i == 5 || i == 7;
+        QCOMPARE(w->iconLabel(i)->toolTip(), oneInTen ? QStringLiteral("Tracé d'1 point sur 10 calculés") : QString());
+    }
+    QCOMPARE(w->textLabel(7)->text(), QStringLiteral("pavés espacés"));
+    QVERIFY(!w->temporisationBox()->isChecked());
+    QVERIFY(!w->slider()->isEnabled());
+    QCOMPARE(w->temporisationBox()->text(), QStringLiteral("Temporisation "));
+
+    QTest::mouseClick(w->iconLabel(2), Qt::LeftButton);
+    QCOMPARE(s.runOptions.markerStyle, 2);
+    QCOMPARE(w->iconLabel(2)->palette().color(QPalette::Window), cyan);
+    QCOMPARE(w->iconLabel(5)->palette().color(QPalette::Window), grey);
+
+    w->temporisationBox()->click();
+    QVERIFY(s.runOptions.temporisationOn);
+    QVERIFY(w->slider()->isEnabled());
+    QCOMPARE(w->slider()->minimum(), 1);
+    QCOMPARE(w->slider()->maximum(), 1000);
+    w->slider()->setValue(250);
+    QCOMPARE(f.window->timer()->interval(), 250);
+    QCOMPARE(s.runOptions.timerInterval, 250);
+
+    w->okButton()->click();
+    QVERIFY(!w->isVisible());
+    // Opened again: the state as left.
+    f.action("munoptionstracé")->trigger();
+    w = f.run->optionsWindow();
+    QVERIFY(w->temporisationBox()->isChecked());
+    QCOMPARE(w->slider()->value(), 250);
+    w->temporisationBox()->click();
+    QVERIFY(!s.runOptions.temporisationOn);
+    QVERIFY(!w->slider()->isEnabled());
+}
+
+void TestTraceRun::balanceExerciseBlocksRun()
+{
+    Fixture f;
+    f.projectile();
+    f.session().balance.showUnknown = true;
+    f.action("mnutracé")->trigger();
+    QVERIFY(!f.run->driver().isRunning());
+    QVERIFY(f.runButtonsHidden());
+    QCOMPARE(f.window->commandCode(), 70);  // set by the menu item itself
+    QCOMPARE(f.session().trajectory.pointCount, 0);
+
+    f.session().balance.showSum = true;  // declared non-null: the run goes
+    f.action("mnutracé")->trigger();
+    QTRY_VERIFY(f.ended());
+    QVERIFY(f.session().trajectory.pointCount > 0);
+}
+
+QTEST_MAIN(TestTraceRun)
+#include "tst_tracerun.moc"
