@@ -8,6 +8,7 @@
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/simulation/params/ParameterCommands.h"
 #include "ui/simulation/pendulum/PendulumCommands.h"
+#include "ui/simulation/RunCommands.h"
 
 namespace vortilo {
 
@@ -22,6 +23,7 @@ void installCommandGroups(MainWindow& window)
     window.addCommands<PendulumCommands>();
     window.addCommands<VelocityCommands>();
     window.addCommands<FieldCommands>();
+    window.addCommands<RunCommands>();
 }
 
 }  // namespace vortilo

@@ -63,6 +63,7 @@ private slots:
     void keyboard();
     void timerSetsTick();
     void commandGroupsGoBeforeControls();
+    void minimisingClosesGraphs();
 };
 
 void TestMainWindow::startUpWithoutSettingsFile()
@@ -493,6 +494,21 @@ void TestMainWindow::commandGroupsGoBeforeControls()
         f.window->addCommands<FrameGroup>(&destroyed);
     }
     QVERIFY(destroyed);
+}
+
+void TestMainWindow::minimisingClosesGraphs()
+{
+    Fixture f;
+    MainWindow& w = *f.window;
+    for (const char* name : {"mnux", "mnuvy", "mnutéta"}) f.action(name)->setChecked(true);
+    QSignalSpy minimised(&w, &MainWindow::minimised);
+    QSignalSpy redrawn(&w, &MainWindow::redrawn);
+
+    w.setWindowState(Qt::WindowMinimized);
+
+    QTRY_COMPARE(minimised.count(), 1);
+    for (const char* name : {"mnux", "mnuvy", "mnutéta"}) QVERIFY2(!f.action(name)->isChecked(), name);
+    QCOMPARE(redrawn.count(), 0);
 }
 
 int main(int argc, char** argv)
