@@ -426,7 +426,9 @@ void FrameCommands::zoomRelease(QPointF at)
     Session& s = window_.session();
     canvas_.clampToArea(at);
     const GestureState& g = canvas_.gesture();
-    const ZoomBox box = zoomBox(g.anchor, at);
+    // Without a press there is no first corner.
+    const bool anchored = g.anchor.x() != 0 && g.anchor.y() != 0;
+    const ZoomBox box = anchored ? zoomBox(g.anchor, at) : ZoomBox{};
     if (!box.valid) {
         // A click or a thin stroke: nothing to enlarge, the mode waits for a
         // real box.
