@@ -1,6 +1,5 @@
 #include "ForcesFixture.h"
 
-#include "simulation/RunEngine.h"
 #include "ui/app/CommandGroups.h"
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,11 +53,8 @@ void TestProjectilePath::tracedProjectileIsAParabola()
     QAction* trace = f.window->action(QStringLiteral("mnutracé"));
     trace->trigger();
     // The run is driven by the window's timer; Tracé is greyed until it
-    // ends (the mobile leaves the drawing area). A build without the run
-    // commands gets the same run from the engine itself.
-    QTest::qWait(50);
-    if (s.trajectory.pointCount == 0 && trace->isEnabled())
-        RunEngine(s).runToEnd();
+    // ends (the mobile leaves the drawing area).
+    QVERIFY(!trace->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(trace->isEnabled(), 20000);
     QVERIFY(s.trajectory.pointCount > 100);
 
