@@ -3,6 +3,7 @@
 #include "render/QtColour.h"
 #include "render/Surface.h"
 #include "shell/NumberFormat.h"
+#include "ui/app/CommandGroups.h"
 #include "ui/frame/FrameCommands.h"
 
 #include <QAction>
@@ -67,6 +68,7 @@ private slots:
     void normalSize();
     void newOrigin();
     void newOriginRefused();
+    void withTheWholeProgram();
 };
 
 void TestFrameCommands::scaleCommand_data()
@@ -476,6 +478,38 @@ void TestFrameCommands::newOriginRefused()
     QCOMPARE(messages[0].icon, MessageIcon::Information);
     QVERIFY(!f.canvas->modes().newOriginMode);
     QVERIFY(f.window->commandCode() != 98);
+}
+
+void TestFrameCommands::withTheWholeProgram()
+{
+    // Every command group plugged in, the full scene redraw included.
+    CanvasFixture f;
+    installCommandGroups(*f.window);
+    Session& s = f.session();
+    auto trigger = [&](const char* name) { f.window->action(QString::fromUtf8(name))->trigger(); };
+    const QRgb axes = toQRgb(s.colours.axes);
+
+    trigger("mnupos");
+    f.press(QPointF(3900, 3900));
+    f.release(QPointF(3900, 3900));
+    trigger("mnuaxes");
+    QVERIFY(s.frame.axesDrawn);
+
+    trigger("mnuzoom");
+    f.drag(QPointF(2000, 1500), QPointF(6000, 4000));
+    QCOMPARE(f.widget()->userCoordinates(), QRectF(QPointF(800, 300), QPointF(6800, 5200)));
+    QCOMPARE(f.pixelAt(QPointF(5000, 3900)), axes);  // the x axis, redrawn in the zoomed view
+
+    trigger("mnutailllenormale");
+    QCOMPARE(f.widget()->userCoordinates(), QRectF(0, 0, 12000, 8010));
+    QCOMPARE(f.pixelAt(QPointF(9000, 3900)), axes);
+
+    trigger("mnu_nouvelle_origine");
+    f.press(QPointF(5850, 1950));
+    f.release(QPointF(5850, 1950));
+    QCOMPARE(s.frame.originX, 5850 * kDefaultScale);
+    QCOMPARE(s.frame.originY, 1950 * kDefaultScale);
+    QCOMPARE(f.pixelAt(QPointF(5900, 1950)), toQRgb(s.colours.trajectory));
 }
 
 QTEST_MAIN(TestFrameCommands)
