@@ -51,6 +51,9 @@ RunCommands::RunCommands(MainWindow& window) : w_(window), driver_(new RunDriver
 
 RunCommands::~RunCommands() = default;
 
+ImpulseFrame* RunCommands::impulseFrame() const { return frame_; }
+OptionsWindow* RunCommands::optionsWindow() const { return options_; }
+
 void RunCommands::showOptions()
 {
     if (!options_)

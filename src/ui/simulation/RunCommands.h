@@ -21,9 +21,9 @@ public:
     ~RunCommands() override;
 
     RunDriver& driver() { return *driver_; }
-    ImpulseFrame* impulseFrame() const { return frame_; }
+    ImpulseFrame* impulseFrame() const;
     // OPTIONT while it is loaded, else nullptr.
-    OptionsWindow* optionsWindow() const { return options_; }
+    OptionsWindow* optionsWindow() const;
 
     void showOptions();  // munoptionstracé
     void stopper();

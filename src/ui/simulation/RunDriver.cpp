@@ -6,6 +6,7 @@
 #include "shell/NumberFormat.h"
 #include "simulation/Pendulum.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
+#include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/MarkerStyles.h"
 
@@ -315,6 +316,9 @@ void RunDriver::stopTimer()
 {
     ticking_ = false;
     if (!timer_) return;
+    // The paced replay of a redraw shares the timer: it keeps it while it lasts.
+    const SceneRedraw* redraw = SceneRedraw::of(w_);
+    if (redraw && redraw->replaying()) return;
     timer_->stop();
     timer_->setInterval(qBound(1, w_.session().runOptions.timerInterval, 1000));
 }
