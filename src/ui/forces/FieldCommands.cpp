@@ -61,10 +61,13 @@ FieldCommands::FieldCommands(MainWindow& window)
     // must not stay narrowed.
     connect(b, &MagneticFrame::hidden, this, &FieldCommands::restoreStrip);
     connect(&window, &MainWindow::sceneReset, b, &QWidget::hide);
+    connect(&window, &MainWindow::sceneReset, this, &FieldCommands::restoreStrip);
 
     CanvasInteraction::of(window).addHandler(PointerFlag::Field, &gesture_);
 
     ModifyFrame& frame = ModifyFrame::of(window);
+    // Modifier B narrows the strip; Annuler gives it back.
+    connect(frame.cancelButton(), &QPushButton::clicked, this, &FieldCommands::restoreStrip);
     frame.setTarget(kElectricTarget,
                     {[this] {
                          const Session& s = window_.session();

@@ -33,6 +33,7 @@ private slots:
     void modifyMagnetic_data();
     void modifyMagnetic();
     void removeFields();
+    void stripAndFramesComeBack();
 };
 
 void TestFields::gravity()
@@ -346,6 +347,31 @@ void TestFields::removeFields()
     // Modifier E and B have nothing left to modify.
     f.trigger("mnumodifE");
     f.trigger("mnumodifB");
+    QVERIFY(!f.modifyFrame().isVisible());
+}
+
+void TestFields::stripAndFramesComeBack()
+{
+    ForcesFixture f;
+    QWidget* strip = f.window->labelStrip();
+    const int width = strip->width();
+    f.session().forces.magneticField = 0.01;
+
+    f.trigger("mnumodifB");
+    QVERIFY(strip->width() < width);
+    f.modifyFrame().cancelButton()->click();
+    QCOMPARE(strip->width(), width);
+
+    f.trigger("mnub");
+    QVERIFY(strip->width() < width);
+    f.window->resetScene();
+    QVERIFY(!f.fields->magneticFrame().isVisible());
+    QCOMPARE(strip->width(), width);
+
+    f.session().initialVelocity.vx = 2;
+    f.trigger("mnuvitmodif");
+    QVERIFY(f.modifyFrame().isVisible());
+    f.window->resetScene();
     QVERIFY(!f.modifyFrame().isVisible());
 }
 
