@@ -63,6 +63,7 @@ private slots:
     void stopLimits_data();
     void stopLimits();
     void batchesMatchSingleSteps();
+    void fieldChangedDuringRun();
 
     // Fixed scenes whose end state must not move.
     void goldenRuns_data();
@@ -593,6 +594,26 @@ void RunEngineTest::batchesMatchSingleSteps()
     QCOMPARE(many.trajectory.x, one.trajectory.x);
     QCOMPARE(many.trajectory.vy, one.trajectory.vy);
     QCOMPARE(many.trajectory.ay, one.trajectory.ay);
+}
+
+// A field command between two ticks acts from the next step on.
+void RunEngineTest::fieldChangedDuringRun()
+{
+    Session s = wideScene();
+    s.forces.law = ForceLaw::Magnetic;
+    s.forces.magneticField = 2;
+    s.params.charge = 1;
+    s.initialVelocity = {1, 0, 0, 0};
+    RunEngine engine(s);
+    engine.start();
+    engine.advance(10);
+    QVERIFY(std::abs(s.trajectory.vy[10]) > 0.1);  // turning
+    s.forces.magneticField = 0;
+    engine.refreshForces();
+    const double vx = s.run.vx, vy = s.run.vy;
+    QCOMPARE(engine.advance(20).lastIndex, 30);
+    QCOMPARE(s.trajectory.vx[30], vx);  // straight on
+    QCOMPARE(s.trajectory.vy[30], vy);
 }
 
 void RunEngineTest::goldenRuns_data()
