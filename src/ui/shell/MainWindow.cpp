@@ -399,9 +399,12 @@ void MainWindow::layoutForRedraw()
     statusPanels_->setWidths(px(f.areaRight - 4800), px(3000), px(1000), px(500));
 
     // Valeurs panel: the large layout needs a big maximised window.
-    const bool large = !session_.simplified && (isMaximized() || isFullScreen()) &&
-                       width() * 15 > 10000 && height() * 15 > 8500;
+    // Window sizes in twips, 15 per pixel.
+    const bool maximised = isMaximized() || isFullScreen();
+    const bool large = !session_.simplified && maximised && width() * 15 > 10000 && height() * 15 > 8500;
+    const bool veryLarge = large && width() * 15 > 15000 && height() * 15 > 11000;
     valuesPanel_->setLarge(large);
+    valuesPanel_->setRowsOffset(veryLarge ? int(toPixels(QPointF(0, 800)).y()) : 0);
     const double panelHeight = large ? 2250 : 1700;
     const double panelTop = f.areaBottom - (large ? 2250 : 1500);
     const QRectF panel = toPixels(QRectF(QPointF(0, panelTop), QPointF(0, panelTop + panelHeight)));

@@ -31,6 +31,13 @@ ValuesPanel::ValuesPanel(QWidget* parent) : QGroupBox(QStringLiteral("Valeurs"),
     column->addStretch();
 }
 
+void ValuesPanel::setRowsOffset(int pixels)
+{
+    QMargins margins = layout()->contentsMargins();
+    margins.setTop(2 + qMax(0, pixels));
+    layout()->setContentsMargins(margins);
+}
+
 void ValuesPanel::setLarge(bool large)
 {
     large_ = large;

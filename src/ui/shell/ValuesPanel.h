@@ -17,6 +17,8 @@ public:
     // The large layout shows the nine rows; the small one only dt and m.
     void setLarge(bool large);
     bool isLarge() const { return large_; }
+    // Rows moved down inside the frame (very large windows).
+    void setRowsOffset(int pixels);
 
 private:
     QHash<QString, QLabel*> labels_;

@@ -64,6 +64,7 @@ private slots:
     void timerSetsTick();
     void commandGroupsGoBeforeControls();
     void minimisingClosesGraphs();
+    void valuesPanelLayout();
 };
 
 void TestMainWindow::startUpWithoutSettingsFile()
@@ -509,6 +510,25 @@ void TestMainWindow::minimisingClosesGraphs()
     QTRY_COMPARE(minimised.count(), 1);
     for (const char* name : {"mnux", "mnuvy", "mnutéta"}) QVERIFY2(!f.action(name)->isChecked(), name);
     QCOMPARE(redrawn.count(), 0);
+}
+
+void TestMainWindow::valuesPanelLayout()
+{
+    Fixture f;
+    MainWindow& w = *f.window;
+    // A small window: dt and m only.
+    QVERIFY(!w.label(QStringLiteral("lblq"))->isVisible());
+    QVERIFY(w.label(QStringLiteral("lbldt"))->isVisible());
+
+    // Maximised on the 800 x 600 offscreen screen: q and g too...
+    w.showMaximized();
+    QTRY_VERIFY(w.isMaximized());
+    w.redrawScene();
+    QVERIFY(w.label(QStringLiteral("lblq"))->isVisible());
+    QVERIFY(w.label(QStringLiteral("lblg"))->isVisible());
+    // ...except in the simplified version.
+    f.action("mnusimplifié")->trigger();
+    QVERIFY(!w.label(QStringLiteral("lblq"))->isVisible());
 }
 
 int main(int argc, char** argv)
