@@ -62,6 +62,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>(this);
     setObjectName(QStringLiteral("Vortilo"));
     setWindowTitle(QStringLiteral("Vortilo "));
+    setWindowIcon(toolIcon(16, devicePixelRatioF()));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, shell::kWindowBack);
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -146,7 +147,6 @@ void MainWindow::buildControls()
     });
 
     labelStrip_ = new LabelStrip(client_);
-    labelStrip_->setPalette(palette());
     scaleBox_ = new ScaleBox(client_);
     valuesPanel_ = new ValuesPanel(client_);
     toolbar_ = new Toolbar(client_);
