@@ -41,7 +41,7 @@ Window& sharedWindow()
 }
 
 // A uniform motion that stays inside the drawing area for 80 s, in N steps.
-void setUp(Session& s, int points)
+void setUp(Session& s, int points, int style)
 {
     s.frame.originX = 2000 * s.frame.metresPerUnit;
     s.frame.originY = 6500 * s.frame.metresPerUnit;
@@ -50,7 +50,7 @@ void setUp(Session& s, int points)
     s.forces.law = ForceLaw::ConstantForces;
     s.params.maxPoints = points;
     s.params.dt = 80.0 / points;
-    s.runOptions.markerStyle = 0;
+    s.runOptions.markerStyle = style;
     s.runOptions.temporisationOn = false;
 }
 
@@ -58,7 +58,7 @@ void wholeTrace(benchmark::State& state)
 {
     Window& w = sharedWindow();
     const int points = int(state.range(0));
-    setUp(w.window->session(), points);
+    setUp(w.window->session(), points, int(state.range(1)));
     QAction* trace = w.window->action(QStringLiteral("mnutracé"));
     for (auto _ : state) {
         trace->trigger();
@@ -74,7 +74,15 @@ void wholeTrace(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(wholeTrace)->Arg(8000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Style 0 (small crosses) goes through the fast marker path; style 2
+// (continuous line) draws a line per point.
+BENCHMARK(wholeTrace)
+    ->Args({8000, 0})
+    ->Args({1000000, 0})
+    ->Args({1000000, 2})
+    ->ArgNames({"points", "style"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {

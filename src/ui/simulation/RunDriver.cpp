@@ -23,7 +23,7 @@ namespace {
 
 // Time given to the engine in one tick; the markers and labels follow, so a
 // tick stays near 10 ms and the window answers between two ticks.
-constexpr qint64 kTickBudgetNs = 8'000'000;
+constexpr double kTickBudgetNs = 10'000'000;
 constexpr int kStepsPerCheck = 512;
 
 const char* const kRunButtons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
@@ -79,6 +79,7 @@ void RunDriver::startRun()
     Session& s = w_.session();
     engine_.start();
     lastDrawn_ = 0;
+    drawNsPerPoint_ = 0;
     int& pending = s.annotations.pendingColour;
     if (pending != -1) {
         s.colours.trajectory = pending;
@@ -133,17 +134,24 @@ void RunDriver::advanceTick()
     const bool paced = s.runOptions.temporisationOn;
     StepResult r;
     int first = 0, last = 0;
+    QElapsedTimer clock;
+    clock.start();
     try {
-        QElapsedTimer clock;
-        clock.start();
         for (;;) {
             r = engine_.advance(paced ? 1 : kStepsPerCheck);
             if (r.firstIndex > 0) {
                 if (first == 0) first = r.firstIndex;
                 last = r.lastIndex;
             }
-            if (paced || r.status != StepStatus::PointStored || r.message ||
-                clock.nsecsElapsed() >= kTickBudgetNs)
+            if (paced || r.status != StepStatus::PointStored || r.message)
+                break;
+            // The drawing of the points so far counts in the tick: lines and
+            // blocks cost far more than the small markers. Until its cost is
+            // known, one batch is enough to measure it.
+            if (drawNsPerPoint_ <= 0)
+                break;
+            const double drawing = drawNsPerPoint_ * (last - first + 1);
+            if (double(clock.nsecsElapsed()) + drawing >= kTickBudgetNs)
                 break;
         }
     } catch (...) {
@@ -154,8 +162,12 @@ void RunDriver::advanceTick()
         throw;
     }
     if (first > 0) {
+        const qint64 before = clock.nsecsElapsed();
         painter_.plot(s, w_.surface(), first, last);
         lastDrawn_ = last;
+        const int drawn = last - first + 1;
+        if (drawn >= 64)
+            drawNsPerPoint_ = double(clock.nsecsElapsed() - before) / drawn;
     }
     refreshValueLabels();
 

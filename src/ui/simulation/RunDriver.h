@@ -61,6 +61,7 @@ private:
     QPointer<QTimer> timer_;
     bool ticking_ = false;
     int lastDrawn_ = 0;
+    double drawNsPerPoint_ = 0;  // measured on the last tick that drew enough points
 };
 
 }  // namespace vortilo
