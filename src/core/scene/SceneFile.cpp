@@ -416,8 +416,9 @@ void readScene(Session& session, const QString& path)
 
 void emptyTrajectoryForOpen(Session& session)
 {
+    // One slot past N: a pendulum run stores its points 1..N+1.
     const double n = session.params.maxPoints;
-    session.trajectory.resize(n >= 0 ? static_cast<int>(std::min(n, kMaxMaxPoints)) : 0);
+    session.trajectory.resize(n >= 0 ? static_cast<int>(std::min(n, kMaxMaxPoints)) + 1 : 0);
 }
 
 void roundParametersAsShown(SimulationParameters& params, const DisplayFormats& formats,

@@ -81,7 +81,8 @@ void writeScene(const Session& session, const QString& path, bool withTrajectory
 // The points go into the arrays as they are: emptyTrajectoryForOpen first.
 void readScene(Session& session, const QString& path);
 
-// Empties the trajectory arrays and sizes them for indexes 0..maxPoints.
+// Empties the trajectory arrays and sizes them for indexes 0..maxPoints + 1
+// (the pendulum run stores one point more than N).
 void emptyTrajectoryForOpen(Session& session);
 
 // The parameter boxes show dt, m and q with the parameter pattern and g with

@@ -148,6 +148,7 @@ private slots:
     void everyTruncationFailsCleanly();
     void keepsWhatWasReadBeforeAnError();
     void trajectoryBeyondTheArraysStopsAtTheLastSlot();
+    void pendulumRunOfNPlusOnePointsReopens();
     void missingFolderOrFileIsReported();
     void failedSaveLeavesOldFileWhole();
     void parametersKeepTheirShownPrecision_data();
@@ -366,12 +367,28 @@ void TestSceneFile::trajectoryBeyondTheArraysStopsAtTheLastSlot()
     writeScene(big, path, true);
 
     Session s;
-    s.params.maxPoints = 20;  // the arrays hold 20 points when Ouvrir starts
+    s.params.maxPoints = 20;  // the arrays hold N + 1 = 21 points when Ouvrir starts
     QCOMPARE(openError(s, path), errors::IndexOutOfRange);
-    QCOMPARE(s.trajectory.capacity(), 20);
-    QCOMPARE(s.trajectory.pointCount, 20);
-    QCOMPARE(s.trajectory.x[20], 20.0);
+    QCOMPARE(s.trajectory.capacity(), 21);
+    QCOMPARE(s.trajectory.pointCount, 21);
+    QCOMPARE(s.trajectory.x[21], 21.0);
     QCOMPARE(s.params.maxPoints, 8000.0);  // read from the file before the points
+}
+
+void TestSceneFile::pendulumRunOfNPlusOnePointsReopens()
+{
+    // A pendulum run of N points stores N + 1: its ".tra" must reopen with the same N.
+    Session run = richSession();
+    run.params.maxPoints = 20;
+    run.trajectory.resize(21);
+    run.trajectory.pointCount = 21;
+    const QString path = dir_.filePath(QStringLiteral("pendule.tra"));
+    writeScene(run, path, true);
+
+    Session s;
+    s.params.maxPoints = 20;
+    QCOMPARE(openError(s, path), 0);
+    QCOMPARE(s.trajectory.pointCount, 21);
 }
 
 void TestSceneFile::missingFolderOrFileIsReported()
