@@ -1,0 +1,338 @@
+#include "scene/SceneFile.h"
+#include "shell/NumberFormat.h"
+#include "shell/ScriptedDialogs.h"
+#include "ui/scene/files/SceneFileCommands.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/simulation/params/ParameterCommands.h"
+#include "ui/simulation/params/ParameterDialog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vortilo;
+
+namespace {
+
+struct Fixture {
+    ScriptedDialogs* dialogs = nullptr;
+    std::unique_ptr<MainWindow> window;
+    SceneFileCommands* files = nullptr;
+    QTemporaryDir dir;
+
+    Fixture()
+    {
+        auto scripted = std::make_unique<ScriptedDialogs>();
+        dialogs = scripted.get();
+        window = std::make_unique<MainWindow>(std::move(scripted));
+        window->session().decimalComma = true;
+        files = &window->addCommands<SceneFileCommands>();
+        window->addCommands<ParameterCommands>();
+        window->resize(1280, 770);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(dir.isValid());
+        dialogs->calls.clear();
+    }
+    Session& session() { return window->session(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void trigger(const char* name) { window->action(QString::fromUtf8(name))->trigger(); }
+    void save(const QString& name)
+    {
+        dialogs->queueFile(path(name));
+        trigger("mnusauve");
+    }
+    void open(const QString& name)
+    {
+        dialogs->queueFile(path(name));
+        trigger("mnucharge");
+    }
+    // Three points of a computed run and one force.
+    void makeTrajectory()
+    {
+        Session& s = session();
+        s.frame.originX = 3;
+        s.frame.originY = 15;
+        s.trajectory.resize(8000);
+        for (int i = 1; i <= 3; ++i) {
+            s.trajectory.x[std::size_t(i)] = 3 + 0.5 * i;
+            s.trajectory.y[std::size_t(i)] = 15 - 0.25 * i;
+            s.trajectory.vx[std::size_t(i)] = 5;
+            s.trajectory.vy[std::size_t(i)] = 2.5 - 0.1 * i;
+            s.trajectory.ay[std::size_t(i)] = -9.81;
+        }
+        s.trajectory.pointCount = 3;
+        s.forceList.count = 1;
+        s.forceList.names[1] = QStringLiteral("P");
+        s.forceList.fy[1] = -9.81;
+    }
+    static QByteArray bytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString& file, const QByteArray& content)
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+};
+
+}  // namespace
+
+class TestSceneFileCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveThenOpenTrajectory();
+    void saveProposal_data();
+    void saveProposal();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void failedSaveKeepsOldFile();
+    void damagedOpen_data();
+    void damagedOpen();
+    void openKinds_data();
+    void openKinds();
+};
+
+void TestSceneFileCommands::saveThenOpenTrajectory()
+{
+    Fixture f;
+    f.makeTrajectory();
+    f.session().params.dt = 0.0123;
+    f.save(QStringLiteral("chute"));  // the dialog adds the proposed ".tra"
+
+    const QString file = f.path(QStringLiteral("chute.tra"));
+    QCOMPARE(f.window->commandCode(), 12);
+    QCOMPARE(f.dialogs->calls.back().kind, ScriptedDialogs::Kind::SaveFile);
+    QCOMPARE(f.dialogs->calls.back().text, sceneSaveFilter);
+    QCOMPARE(f.session().mainDialog.filterIndex, 2);
+    QCOMPARE(Fixture::bytes(file), sceneFileBytes(f.session(), true));
+    QCOMPARE(f.window->sceneNameText(), file);
+    const TrajectoryStore saved = f.session().trajectory;
+
+    f.trigger("mnunouveau");
+    QCOMPARE(f.session().trajectory.pointCount, 0);
+    QVERIFY(!f.window->action(QStringLiteral("mnufenetres"))->isEnabled());
+    f.window->setSimplified(true);
+    f.dialogs->calls.clear();
+    f.open(QStringLiteral("chute.tra"));
+
+    const Session& s = f.session();
+    QCOMPARE(f.window->commandCode(), 11);
+    QCOMPARE(f.dialogs->calls.front().text, sceneOpenFilter);
+    QVERIFY(f.dialogs->messages().empty());
+    QVERIFY(!f.window->isSimplified());
+    QCOMPARE(s.trajectory.pointCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(s.trajectory.x[std::size_t(i)], saved.x[std::size_t(i)]);
+        QCOMPARE(s.trajectory.vy[std::size_t(i)], saved.vy[std::size_t(i)]);
+    }
+    QCOMPARE(s.forceList.count, 1);
+    QCOMPARE(s.frame.originX, 3.0);
+    // The parameters keep the precision of their boxes.
+    QCOMPARE(s.params.dt, 0.012);
+    QCOMPARE(f.window->findChild<ParameterDialog*>()->box(0)->text(), QStringLiteral("1,2E-02"));
+    QCOMPARE(f.window->label(QStringLiteral("lbldt"))->text(), QStringLiteral("1,2E-02"));
+    QVERIFY(f.window->action(QStringLiteral("mnufenetres"))->isEnabled());
+    QCOMPARE(f.window->sceneNameText(), f.path(QStringLiteral("chute.tra")));
+    QCOMPARE(s.settings.exportKind, 2);
+}
+
+void TestSceneFileCommands::saveProposal_data()
+{
+    QTest::addColumn<bool>("trajectory");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("proposedIndex");
+    QTest::addColumn<bool>("withPoints");
+
+    QTest::newRow("no trajectory: .dat") << false << "a" << "a.dat" << 1 << false;
+    QTest::newRow("trajectory: .tra") << true << "b" << "b.tra" << 2 << true;
+    QTest::newRow("trajectory under .dat") << true << "c.dat" << "c.dat" << 2 << false;
+    QTest::newRow("upper-case TRA is data") << true << "d.TRA" << "d.TRA" << 2 << false;
+}
+
+void TestSceneFileCommands::saveProposal()
+{
+    QFETCH(bool, trajectory);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(int, proposedIndex);
+    QFETCH(bool, withPoints);
+
+    Fixture f;
+    if (trajectory) f.makeTrajectory();
+    f.save(typed);
+    QCOMPARE(f.session().mainDialog.filterIndex, proposedIndex);
+    QCOMPARE(Fixture::bytes(f.path(written)), sceneFileBytes(f.session(), withPoints));
+    QCOMPARE(f.session().settings.exportKind, withPoints ? 2 : 1);
+    QCOMPARE(f.session().mainDialog.defaultExt, withPoints ? QStringLiteral("tra") : QStringLiteral("dat"));
+}
+
+void TestSceneFileCommands::overwriteQuestion_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestSceneFileCommands::overwriteQuestion()
+{
+    QFETCH(bool, replace);
+    Fixture f;
+    const QString file = f.path(QStringLiteral("scene.dat"));
+    Fixture::write(file, "old");
+    QSignalSpy redrawn(f.window.get(), &MainWindow::redrawn);
+    f.dialogs->queueMessage(replace ? MessageAnswer::Yes : MessageAnswer::No);
+    f.save(QStringLiteral("scene.dat"));
+
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(int(messages.size()), 1);
+    QCOMPARE(messages[0].text, QStringLiteral("scene.dat existe déjà. Voulez-vous le remplacer ? "));
+    QCOMPARE(messages[0].title, QStringLiteral("Enregistrement"));
+    QCOMPARE(messages[0].icon, MessageIcon::Question);
+    QCOMPARE(messages[0].buttons, MessageButtons::YesNo);
+    QCOMPARE(Fixture::bytes(file), replace ? sceneFileBytes(f.session(), false) : QByteArray("old"));
+    QCOMPARE(redrawn.count(), replace ? 1 : 0);
+    QCOMPARE(f.session().sceneNamed, replace);
+    QCOMPARE(f.window->sceneNameText(), replace ? file : QStringLiteral("Sans nom"));
+}
+
+void TestSceneFileCommands::failedSaveKeepsOldFile()
+{
+    Fixture f;
+    // The name leaves no room for the temporary file written beside it.
+    const QString name = QString(248, QLatin1Char('s')) + QStringLiteral(".dat");
+    const QString file = f.path(name);
+    Fixture::write(file, "old scene");
+    f.dialogs->queueMessage(MessageAnswer::Yes);    // replace it
+    f.dialogs->queueMessage(MessageAnswer::Abort);  // the write error
+    f.dialogs->queueMessage(MessageAnswer::Cancel);
+    f.save(name);
+
+    const auto messages = f.dialogs->messages();
+    QVERIFY(messages.size() >= 2);
+    QCOMPARE(messages[1].title, QStringLiteral("Gestion des erreurs"));
+    QCOMPARE(Fixture::bytes(file), QByteArray("old scene"));
+    QVERIFY(!f.session().sceneNamed);
+    QCOMPARE(f.window->sceneNameText(), QStringLiteral("Sans nom"));
+    QCOMPARE(f.session().mainDialog.fileName, QString());
+}
+
+void TestSceneFileCommands::damagedOpen_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");  // empty: an error without a message of its own
+
+    QTest::newRow("missing file") << "missing" << "Fichier introuvable";
+    QTest::newRow("more points than the arrays") << "points" << "Indice en dehors des limites";
+    QTest::newRow("file cut short") << "short" << "";
+    QTest::newRow("text for a number") << "text" << "";
+}
+
+void TestSceneFileCommands::damagedOpen()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+
+    Fixture f;
+    f.makeTrajectory();
+    if (damage == QLatin1String("points")) f.session().trajectory.pointCount = 20;
+    const QByteArray good = sceneFileBytes(f.session(), true);
+    const QString file = f.path(QStringLiteral("abime.tra"));
+    if (damage == QLatin1String("points")) {
+        Fixture::write(file, good);
+        f.session().params.maxPoints = 10;  // the arrays' size when Ouvrir starts
+    } else if (damage == QLatin1String("short")) {
+        Fixture::write(file, good.left(good.size() / 3));
+    } else if (damage == QLatin1String("text")) {
+        Fixture::write(file, "\"abc\"" + good.mid(good.indexOf(',')));
+    }
+    f.dialogs->queueMessage(MessageAnswer::Cancel);
+    f.dialogs->calls.clear();
+    f.open(QStringLiteral("abime.tra"));
+
+    const auto messages = f.dialogs->messages();
+    if (message.isEmpty()) {
+        QVERIFY(messages.empty());
+    } else {
+        QCOMPARE(int(messages.size()), 1);
+        QCOMPARE(messages[0].text, message);
+        QCOMPARE(messages[0].title, QStringLiteral("Gestion des erreurs"));
+    }
+    QVERIFY(f.session().trajectory.pointCount <= f.session().trajectory.capacity());
+    QCOMPARE(f.window->sceneNameText(), QStringLiteral("Sans nom"));
+
+    // The scene stays usable: it saves and opens again.
+    f.dialogs->messageAnswers.clear();
+    f.window->redrawScene();
+    f.save(QStringLiteral("repris.tra"));
+    QVERIFY(QFile::exists(f.path(QStringLiteral("repris.tra"))));
+    f.trigger("mnunouveau");
+    f.open(QStringLiteral("repris.tra"));
+    QCOMPARE(f.window->sceneNameText(), f.path(QStringLiteral("repris.tra")));
+}
+
+void TestSceneFileCommands::openKinds_data()
+{
+    QTest::addColumn<QString>("name");  // empty: the dialog is cancelled
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("frameStep");  // video; 0 none
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<double>("dt");
+
+    QTest::newRow("upper-case DAT") << "x.DAT" << true << 0 << false << 0.01;
+    QTest::newRow("upper-case TRA") << "x.TRA" << true << 0 << false << 0.01;
+    QTest::newRow("text file") << "notes.txt" << true << 0 << false << 0.01;
+    QTest::newRow("avi") << "film.avi" << false << 1 << false << 0.04;
+    QTest::newRow("mpg") << "film.mpg" << false << 3 << false << 0.12;
+    QTest::newRow("upper-case BMP") << "img01.BMP" << false << 0 << true << 0.04;
+    QTest::newRow("cancelled") << "" << false << 0 << false << 0.01;
+}
+
+void TestSceneFileCommands::openKinds()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    QFETCH(int, frameStep);
+    QFETCH(bool, image);
+    QFETCH(double, dt);
+
+    Fixture f;
+    QSignalSpy videos(f.files, &SceneFileCommands::videoFileChosen);
+    QSignalSpy images(f.files, &SceneFileCommands::imageFileChosen);
+    if (name.isEmpty())
+        f.dialogs->queueFileCancel();
+    else
+        f.dialogs->queueFile(f.path(name));
+    f.trigger("mnucharge");
+
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(int(messages.size()), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(messages[0].text, QStringLiteral("Ce fichier ne correspond pas à des données pouvant être visualisées dans Vortilo."));
+        QCOMPARE(messages[0].title, QStringLiteral("Format de fichier"));
+        QCOMPARE(messages[0].icon, MessageIcon::Warning);
+    }
+    QCOMPARE(videos.count(), frameStep ? 1 : 0);
+    if (frameStep) {
+        QCOMPARE(videos.at(0).at(0).toString(), f.path(name));
+        QCOMPARE(videos.at(0).at(1).toInt(), frameStep);
+        QCOMPARE(f.session().settings.exportKind, 4);
+    }
+    QCOMPARE(images.count(), image ? 1 : 0);
+    QCOMPARE(f.session().trajectory.measured, frameStep != 0 || image);
+    QCOMPARE(f.session().params.dt, dt);
+    QCOMPARE(f.window->label(QStringLiteral("lbldt"))->text(),
+             formatNumber(dt, QStringLiteral("0.0E-00"), true));
+}
+
+QTEST_MAIN(TestSceneFileCommands)
+#include "tst_scenefilecommands.moc"
