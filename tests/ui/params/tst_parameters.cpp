@@ -1,5 +1,6 @@
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
+#include "ui/app/CommandGroups.h"
 #include "ui/forces/FieldCommands.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/params/ParameterCommands.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace vortilo;
@@ -83,6 +85,7 @@ private slots:
     void presets_data();
     void presets();
     void presetButtonsIdleWhileFrameHidden();
+    void programPlugsTheCommands();
 };
 
 void TestParameters::dialogShowsCurrentValues()
@@ -392,6 +395,27 @@ void TestParameters::presetButtonsIdleWhileFrameHidden()
     f.presets->option(2)->click();
     QCOMPARE(f.session().params.dt, 0.01);
     QCOMPARE(f.session().params.mass, 1.0);
+}
+
+void TestParameters::programPlugsTheCommands()
+{
+    // As the program builds its window: New and Paramètres reach these frames.
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    MainWindow window(std::move(scripted));
+    installCommandGroups(window);
+    window.resize(1280, 770);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* presets = window.findChild<PresetFrame*>(QStringLiteral("frmParamètres"));
+    auto* sstab = window.findChild<ParameterDialog*>(QStringLiteral("SSTab"));
+    QVERIFY(presets && sstab);
+    window.icon(0)->click();  // Nouveau
+    QVERIFY(presets->isVisible());
+    presets->option(1)->click();
+    presets->okButton()->click();
+    QVERIFY(!presets->isVisible());
+    window.action(QStringLiteral("mnuparam"))->trigger();
+    QVERIFY(sstab->isVisible());
 }
 
 QTEST_MAIN(TestParameters)
