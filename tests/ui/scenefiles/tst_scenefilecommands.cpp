@@ -229,18 +229,23 @@ void TestSceneFileCommands::failedSaveKeepsOldFile()
 void TestSceneFileCommands::damagedOpen_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<QString>("message");  // empty: an error without a message of its own
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
 
-    QTest::newRow("missing file") << "missing" << "Fichier introuvable";
-    QTest::newRow("more points than the arrays") << "points" << "Indice en dehors des limites";
-    QTest::newRow("file cut short") << "short" << "";
-    QTest::newRow("text for a number") << "text" << "";
+    const QString errorsTitle = QStringLiteral("Gestion des erreurs");
+    QTest::newRow("missing file") << "missing" << "Fichier introuvable" << errorsTitle;
+    QTest::newRow("more points than the arrays") << "points" << "Indice en dehors des limites"
+                                                 << errorsTitle;
+    // Layout errors have no entry in the error table: the format message says it.
+    QTest::newRow("file cut short") << "short" << unknownFormatMessage << unknownFormatTitle;
+    QTest::newRow("text for a number") << "text" << unknownFormatMessage << unknownFormatTitle;
 }
 
 void TestSceneFileCommands::damagedOpen()
 {
     QFETCH(QString, damage);
     QFETCH(QString, message);
+    QFETCH(QString, title);
 
     Fixture f;
     f.makeTrajectory();
@@ -260,13 +265,9 @@ void TestSceneFileCommands::damagedOpen()
     f.open(QStringLiteral("abime.tra"));
 
     const auto messages = f.dialogs->messages();
-    if (message.isEmpty()) {
-        QVERIFY(messages.empty());
-    } else {
-        QCOMPARE(int(messages.size()), 1);
-        QCOMPARE(messages[0].text, message);
-        QCOMPARE(messages[0].title, QStringLiteral("Gestion des erreurs"));
-    }
+    QCOMPARE(int(messages.size()), 1);
+    QCOMPARE(messages[0].text, message);
+    QCOMPARE(messages[0].title, title);
     QVERIFY(f.session().trajectory.pointCount <= f.session().trajectory.capacity());
     QCOMPARE(f.window->sceneNameText(), QStringLiteral("Sans nom"));
 

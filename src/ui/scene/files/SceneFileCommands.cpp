@@ -177,7 +177,18 @@ void SceneFileCommands::openScene(const QString& path)
                 window_.surface().clear();
                 window_.applyResize();
             },
-            [&] { readScene(s, path); },
+            [&] {
+                try {
+                    readScene(s, path);
+                } catch (const AppError& e) {
+                    // A damaged layout (text for a number, a file cut short)
+                    // has no entry in the error table: say so rather than end
+                    // in silence.
+                    if (e.number() == errors::TypeMismatch || e.number() == errors::InputPastEnd)
+                        d.message(unknownFormatMessage, unknownFormatTitle, MessageIcon::Warning);
+                    throw;
+                }
+            },
             [&] {
                 if (savesTrajectory(path))
                     if (QAction* windows = window_.action(QStringLiteral("mnufenetres")))
