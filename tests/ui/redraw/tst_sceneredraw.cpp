@@ -226,7 +226,8 @@ void TestSceneRedraw::zoomedViewDrawsThickAndKeepsLayout()
     s.run.xStop = 1.5;
     s.run.yStop = 2.5;
 
-    s.forceList.colours[1] = 255;
+    const ColourNumber forceColour = rgbColour(1, 2, 3);  // used by nothing else
+    s.forceList.colours[1] = static_cast<float>(forceColour);
     s.colours.axes = rgbColour(128, 0, 0);
 
     RecordingSurface rec;
@@ -234,7 +235,7 @@ void TestSceneRedraw::zoomedViewDrawsThickAndKeepsLayout()
     int forceLines = 0, axisLines = 0;
     for (const Primitive& p : rec.primitives()) {
         if (p.kind != Kind::Line) continue;
-        forceLines += p.colour == 255;
+        forceLines += p.colour == forceColour;
         axisLines += p.colour == rgbColour(128, 0, 0);
     }
     // The force thick (41 strokes of shaft, 2 x 41 of head); the axes keep
