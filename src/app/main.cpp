@@ -1,10 +1,10 @@
 #include "ui/app/CommandGroups.h"
-#include "ui/app/CommandGroups.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
 #include <QTranslator>
 
 int main(int argc, char** argv)
@@ -20,6 +20,10 @@ int main(int argc, char** argv)
 
     vortilo::MainWindow window;
     vortilo::installCommandGroups(window);
+    // Without a window manager (a bare X server) nothing honours the maximised
+    // state, so the window first takes the whole available screen itself.
+    if (QScreen* screen = QApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }
