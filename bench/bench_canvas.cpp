@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include "WindowBenchMain.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -77,15 +78,4 @@ void rubberBandMoveAndRepaint(benchmark::State& state)
 BENCHMARK(rubberBandMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rubberBandMoveAndRepaint)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

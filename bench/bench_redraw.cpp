@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include "WindowBenchMain.h"
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -59,15 +60,4 @@ void redrawMillionPoints(benchmark::State& state)
 
 BENCHMARK(redrawMillionPoints)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include "WindowBenchMain.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -53,16 +54,4 @@ void redrawWithTrajectory(benchmark::State& state)
 BENCHMARK(startUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawWithTrajectory)->Arg(8000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The settings file of the run goes to a scratch folder.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

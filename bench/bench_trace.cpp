@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include "WindowBenchMain.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
@@ -86,14 +87,5 @@ BENCHMARK(wholeTrace)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();  // before the application goes
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] { shared.reset(); });  // before the application goes
 }
