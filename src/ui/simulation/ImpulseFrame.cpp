@@ -38,6 +38,10 @@ QRadioButton* ImpulseFrame::option(int index) const
 void ImpulseFrame::placeOver(const QPushButton& stopper, const QPushButton& relancer)
 {
     move(relancer.x() + relancer.width() / 2 - width() / 2, stopper.y() - height());
+    // Shown with its five options and its OK button: a redraw hides some of
+    // them one by one.
+    for (QRadioButton* option : options_) option->show();
+    ok_->show();
     show();
     raise();
 }
