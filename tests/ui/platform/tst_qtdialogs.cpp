@@ -230,8 +230,11 @@ void TestQtDialogs::saveDialogConfirmAndCancel()
         auto* files = qobject_cast<QFileDialog*>(dialog);
         shownFilter = files->selectedNameFilter();
         QVERIFY(files->testOption(QFileDialog::DontConfirmOverwrite));
-        files->setDirectory(dir.path());
-        files->selectFile(QStringLiteral("mesure"));
+        // Typed as a user would: selectFile races with the folder model,
+        // which fills in the background.
+        auto* typed = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(typed);
+        typed->setText(dir.filePath(QStringLiteral("mesure")));
         static_cast<QDialog*>(files)->accept();
     });
     dialogs.saveFile(state);
