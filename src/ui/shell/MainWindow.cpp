@@ -66,6 +66,10 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, shell::kWindowBack);
     palette.setColor(QPalette::WindowText, Qt::black);
+    // Disabled menu titles and items must stay readable on the grey window.
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Light, QColor(224, 224, 224));
     setPalette(palette);
     setFont(shell::windowFont());
     setFocusPolicy(Qt::StrongFocus);

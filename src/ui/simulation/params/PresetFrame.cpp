@@ -1,6 +1,7 @@
 #include "ui/simulation/params/PresetFrame.h"
 
 #include "ui/simulation/params/ParameterPresets.h"
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ PresetFrame::PresetFrame(QWidget* parent)
     ok_->setObjectName(QStringLiteral("Cmdokpar"));
     layout->addWidget(ok_);
     connect(ok_, &QPushButton::clicked, this, &PresetFrame::confirmed);
+    // The group box does not widen for its own caption: keep it whole.
+    setMinimumWidth(QFontMetrics(font()).horizontalAdvance(title()) + 24);
 }
 
 QRadioButton* PresetFrame::option(int index) const
