@@ -117,6 +117,23 @@ constexpr int maxCount()
     return Store::kSlots - 1;
 }
 
+// The records of a store of two-point shapes (rectangles, segments), from
+// slot 0 to the prepared free slot: x1, y1, x2, y2, colour.
+template <typename A, typename Store>
+void twoPointRecords(A& a, Store& store)
+{
+    for (int i = 0; i <= store.count; ++i) {
+        auto& shape = store.items[static_cast<std::size_t>(i)];
+        const bool free = i == store.count;
+        a.slotNumber(shape.x1, free);
+        a.slotNumber(shape.y1, free);
+        a.slotNumber(shape.x2, free);
+        a.slotNumber(shape.y2, free);
+        a.integer(shape.colour);
+        a.endRecord();
+    }
+}
+
 // The records in file order, shared by the writer and the reader so that both
 // always agree. S is Session or const Session.
 template <typename A, typename S>
@@ -208,16 +225,7 @@ void sceneRecords(A& a, S& s)
     a.number(b.direction2);
     a.endRecord();
     // rectangles 0..nR, the last one being the prepared free slot
-    for (int i = 0; i <= notes.rectangles.count; ++i) {
-        auto& r = notes.rectangles.items[static_cast<std::size_t>(i)];
-        const bool free = i == notes.rectangles.count;
-        a.slotNumber(r.x1, free);
-        a.slotNumber(r.y1, free);
-        a.slotNumber(r.x2, free);
-        a.slotNumber(r.y2, free);
-        a.integer(r.colour);
-        a.endRecord();
-    }
+    twoPointRecords(a, notes.rectangles);
     // circles 0..nC, two records each
     for (int i = 0; i <= notes.circles.count; ++i) {
         auto& c = notes.circles.items[static_cast<std::size_t>(i)];
@@ -233,16 +241,7 @@ void sceneRecords(A& a, S& s)
         a.endRecord();
     }
     // segments 0..nS
-    for (int i = 0; i <= notes.segments.count; ++i) {
-        auto& g = notes.segments.items[static_cast<std::size_t>(i)];
-        const bool free = i == notes.segments.count;
-        a.slotNumber(g.x1, free);
-        a.slotNumber(g.y1, free);
-        a.slotNumber(g.x2, free);
-        a.slotNumber(g.y2, free);
-        a.integer(g.colour);
-        a.endRecord();
-    }
+    twoPointRecords(a, notes.segments);
     // texts 0..nT-1, three records each
     for (int i = 0; i < notes.texts.count; ++i) {
         auto& t = notes.texts.items[static_cast<std::size_t>(i)];

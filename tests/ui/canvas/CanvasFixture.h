@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/support/ScriptedWindow.h"
+
 #include "shell/ScriptedDialogs.h"
 #include "ui/platform/CanvasWidget.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
@@ -16,24 +18,17 @@ namespace vortilo::test {
 // A shown main window whose canvas is exactly 1200 x 801 pixels, so that one
 // pixel is 10 canvas units at the normal scale and mouse events land on
 // round canvas coordinates. Beeps are counted and pop-up menus kept closed.
-struct CanvasFixture {
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<MainWindow> window;
+struct CanvasFixture : vortilo::testing::ScriptedWindow {
     CanvasInteraction* canvas = nullptr;
     int beeps = 0;
     Qt::MouseButtons held;
 
     CanvasFixture()
     {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        window = std::make_unique<MainWindow>(std::move(scripted));
         canvas = &CanvasInteraction::of(*window);
         canvas->setBeep([this] { ++beeps; });
         canvas->setPopupShown(false);
-        window->resize(1400, 1000);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) return;
+        if (!showAt(1400, 1000)) return;
         QWidget* client = window->centralWidget();
         window->resize(window->width() + 1200 - client->width(),
                        window->height() + 801 - client->height());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/support/ScriptedWindow.h"
+
 #include "render/ImageSurface.h"
 #include "render/QtColour.h"
 #include "shell/ScriptedDialogs.h"
@@ -22,25 +24,18 @@ namespace vortilo::testing {
 
 // A shown main window with scripted dialogs and the velocity and field
 // commands plugged in. The canvas is driven with real mouse events.
-struct ForcesFixture {
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<MainWindow> window;
+struct ForcesFixture : vortilo::testing::ScriptedWindow {
     VelocityCommands* velocity = nullptr;
     FieldCommands* fields = nullptr;
 
     explicit ForcesFixture(bool withGroups = true)
     {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        window = std::make_unique<MainWindow>(std::move(scripted));
         window->session().decimalComma = true;
         if (withGroups) {
             velocity = &window->addCommands<VelocityCommands>();
             fields = &window->addCommands<FieldCommands>();
         }
-        window->resize(1280, 770);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showAt(1280, 770));
         canvas().setBeep({});
         canvas().setPopupShown(false);
     }

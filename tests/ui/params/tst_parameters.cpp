@@ -1,3 +1,4 @@
+#include "ui/support/ScriptedWindow.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
 #include "ui/app/CommandGroups.h"
@@ -21,9 +22,7 @@ using namespace vortilo;
 namespace {
 
 // A shown window with scripted dialogs.
-struct Fixture {
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<MainWindow> window;
+struct Fixture : vortilo::testing::ScriptedWindow {
     ParameterDialog* sstab = nullptr;
     PresetFrame* presets = nullptr;
 
@@ -32,15 +31,10 @@ struct Fixture {
     // The parameter commands, and the field commands that OK on "g" runs.
     explicit Fixture(bool decimalComma = true)
     {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        window = std::make_unique<MainWindow>(std::move(scripted));
         window->session().decimalComma = decimalComma;
         commands = &window->addCommands<ParameterCommands>();
         window->addCommands<FieldCommands>();
-        window->resize(1280, 770);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showAt(1280, 770));
         sstab = window->findChild<ParameterDialog*>(QStringLiteral("SSTab"));
         presets = window->findChild<PresetFrame*>(QStringLiteral("frmParamètres"));
         QVERIFY(sstab && presets);

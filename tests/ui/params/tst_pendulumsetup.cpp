@@ -1,3 +1,4 @@
+#include "ui/support/ScriptedWindow.h"
 #include "render/RecordingSurface.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
@@ -15,20 +16,13 @@ using namespace vortilo;
 
 namespace {
 
-struct Fixture {
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<MainWindow> window;
+struct Fixture : vortilo::testing::ScriptedWindow {
 
     Fixture()
     {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        window = std::make_unique<MainWindow>(std::move(scripted));
         window->session().decimalComma = true;
         window->addCommands<PendulumCommands>();
-        window->resize(1280, 770);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showAt(1280, 770));
         dialogs->calls.clear();
     }
     Session& session() { return window->session(); }

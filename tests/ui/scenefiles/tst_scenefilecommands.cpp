@@ -1,3 +1,4 @@
+#include "ui/support/ScriptedWindow.h"
 #include "scene/SceneFile.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
@@ -18,23 +19,16 @@ using namespace vortilo;
 
 namespace {
 
-struct Fixture {
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<MainWindow> window;
+struct Fixture : vortilo::testing::ScriptedWindow {
     SceneFileCommands* files = nullptr;
     QTemporaryDir dir;
 
     Fixture()
     {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        window = std::make_unique<MainWindow>(std::move(scripted));
         window->session().decimalComma = true;
         files = &window->addCommands<SceneFileCommands>();
         window->addCommands<ParameterCommands>();
-        window->resize(1280, 770);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showAt(1280, 770));
         QVERIFY(dir.isValid());
         dialogs->calls.clear();
     }

@@ -1,3 +1,4 @@
+#include "ui/support/ScriptedWindow.h"
 #include "render/ImageSurface.h"
 #include "render/QtColour.h"
 #include "shell/ScriptedDialogs.h"
@@ -25,18 +26,11 @@ using namespace vortilo;
 namespace {
 
 // A started window, shown at a fixed size, with scripted dialogs.
-struct Fixture {
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<MainWindow> window;
+struct Fixture : vortilo::testing::ScriptedWindow {
 
     Fixture()
     {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        window = std::make_unique<MainWindow>(std::move(scripted));
-        window->resize(1280, 770);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(showAt(1280, 770));
     }
     QString text(const char* label) const { return window->label(QString::fromUtf8(label))->text(); }
     QAction* action(const char* name) const { return window->action(QString::fromUtf8(name)); }

@@ -1,3 +1,4 @@
+#include "ui/support/ScriptedWindow.h"
 #include "render/ImageSurface.h"
 #include "render/QtColour.h"
 #include "shell/ErrorReport.h"
@@ -32,19 +33,12 @@ namespace {
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 // A started window with the run commands plugged in and scripted dialogs.
-struct Fixture {
-    ScriptedDialogs* dialogs = nullptr;
-    std::unique_ptr<MainWindow> window;
+struct Fixture : vortilo::testing::ScriptedWindow {
     RunCommands* run = nullptr;
 
     Fixture()
     {
-        auto scripted = std::make_unique<ScriptedDialogs>();
-        dialogs = scripted.get();
-        window = std::make_unique<MainWindow>(std::move(scripted));
-        window->resize(1280, 770);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) qFatal("window not exposed");
+        if (!showAt(1280, 770)) qFatal("window not exposed");
         run = &window->addCommands<RunCommands>();
         window->session().decimalComma = true;
     }
