@@ -22,7 +22,7 @@ struct ForceBalance {
     double sumX = 0, sumY = 0;            // S
     double unknown1X = 0, unknown1Y = 0;  // X1 (or X when one unknown)
     double unknown2X = 0, unknown2Y = 0;  // X2
-    int colour = 0;
+    int colour = 0;  // balanceColour: palette colour 11 after a reset
     bool showSum = false, showUnknown = false, showTwoUnknowns = false;
     double direction1 = 0, direction2 = 0;  // degrees
 };

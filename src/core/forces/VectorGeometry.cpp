@@ -4,6 +4,16 @@
 
 namespace vortilo {
 
+double angleOf(double x, double y)
+{
+    if (x == 0)
+        return y > 0 ? 90.0 : -90.0;
+    const double a = std::atan(y / x) * 180.0 / kAnglePi;
+    if (x > 0)
+        return a;
+    return y > 0 ? 180.0 + a : a - 180.0;
+}
+
 namespace {
 constexpr double kTenthOfCentimetre = 39.0;
 constexpr double kCentimetre = 390.0;

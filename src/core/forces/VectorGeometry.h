@@ -7,6 +7,10 @@ namespace vortilo {
 // Degrees to radians the way every typed angle has always been converted.
 inline constexpr double kAnglePi = 3.14159;
 
+// Direction of (x, y) in degrees. x = 0 gives 90 when y > 0, otherwise -90
+// (so the zero vector gives -90).
+double angleOf(double x, double y);
+
 // Physical components of a vector, y upwards.
 struct VectorComponents {
     double x = 0, y = 0;

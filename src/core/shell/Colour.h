@@ -34,7 +34,6 @@ struct Colours {
     ColourNumber axes = 0;
     ColourNumber tool = paletteColour(1);
     ColourNumber freehand = 0;
-    ColourNumber balance = paletteColour(11);
     ColourNumber magneticArrow = paletteColour(7);
 };
 

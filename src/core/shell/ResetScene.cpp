@@ -60,7 +60,6 @@ void resetColours(Session& session)
     c.axes = 0;
     c.freehand = 0;
     c.tool = paletteColour(1);
-    c.balance = paletteColour(11);
     c.magneticArrow = paletteColour(7);
     session.forceList.colours[0] = static_cast<float>(c.force);
 }

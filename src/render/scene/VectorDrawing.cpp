@@ -86,16 +86,6 @@ double paintVector(Surface& surface, const VectorDrawing& v, bool erase)
 
 }  // namespace
 
-double angleOf(double x, double y)
-{
-    if (x == 0)
-        return y > 0 ? 90.0 : -90.0;
-    const double a = std::atan(y / x) * 180.0 / kDrawingPi;
-    if (x > 0)
-        return a;
-    return y > 0 ? 180.0 + a : a - 180.0;
-}
-
 QFont labelFont()
 {
     QFont font(QStringLiteral("Arial"));

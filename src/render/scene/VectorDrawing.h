@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forces/VectorGeometry.h"  // angleOf
 #include "render/Surface.h"
 #include <QFont>
 #include <QPointF>
@@ -15,9 +16,6 @@ namespace vortilo {
 // and drawings depend on this value.
 inline constexpr double kDrawingPi = 3.14159;
 
-// Direction of (x, y) in degrees. x = 0 gives 90 when y > 0, otherwise -90
-// (so the zero vector gives -90).
-double angleOf(double x, double y);
 
 // Arial 9, plain: the font of every vector label.
 QFont labelFont();

@@ -224,7 +224,7 @@ void SceneRedraw::drawForces(Surface& surface)
         drawForce(surface, list, i, s_.scales, s_.frame);
 
     for (const VectorDrawing& v :
-         balanceVectors(s_.balance, list, s_.scales, s_.frame, s_.colours.balance))
+         balanceVectors(s_.balance, list, s_.scales, s_.frame, static_cast<ColourNumber>(s_.balance.colour)))
         drawVector(surface, v);
 
     const auto special =

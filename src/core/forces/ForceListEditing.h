@@ -1,0 +1,48 @@
+#pragma once
+
+#include "forces/ForceList.h"
+#include "forces/VectorGeometry.h"
+#include "shell/Colour.h"
+#include <QString>
+
+namespace vortilo {
+
+struct Session;
+
+// Adding, finding and removing entries of the force list. The commands that
+// draw or erase them are the window's business.
+
+// Index (1..count) of the force of that name, the last one when several
+// match; 0 when none does.
+int findForce(const ForceList& list, const QString& name);
+
+// True when the list already holds its ten forces: no command may append an
+// entry (a permanent force, or the temporary entry of the friction, spring
+// and central-force commands).
+bool forceListFull(const ForceList& list);
+// The message shown instead of appending to a full list.
+QString forceListFullMessage();
+
+// Appends an entry named `name` in the colour of the next force and returns
+// its index. A pending colour (-1: none) is taken by the entry and becomes
+// the force colour; it is then cleared. The list must not be full.
+int appendForce(ForceList& list, const QString& name, int& pendingColour,
+                ColourNumber& forceColour);
+
+// Removes entry i (1..count): the entries above move down by one.
+void removeForce(ForceList& list, int i);
+
+// Components of force i; the application point in canvas units.
+inline VectorComponents forceComponents(const ForceList& list, int i)
+{
+    const auto k = static_cast<std::size_t>(i);
+    return {list.fx[k], list.fy[k]};
+}
+
+// The components along axes turned by `axisAngle` degrees (x', y').
+VectorComponents rotatedComponents(VectorComponents v, double axisAngle);
+
+// Every balance mode off (each force command clears them).
+void clearBalanceModes(ForceBalance& balance);
+
+}  // namespace vortilo
