@@ -1,6 +1,7 @@
 #include "ui/app/CommandGroups.h"
 
 #include "ui/frame/FrameCommands.h"
+#include "ui/forces/BalanceCommands.h"
 #include "ui/forces/FieldCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/forces/VelocityCommands.h"
@@ -23,6 +24,7 @@ void installCommandGroups(MainWindow& window)
     window.addCommands<PendulumCommands>();
     window.addCommands<VelocityCommands>();
     window.addCommands<FieldCommands>();
+    window.addCommands<BalanceCommands>();
     window.addCommands<RunCommands>();
 }
 

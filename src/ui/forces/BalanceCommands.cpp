@@ -1,0 +1,169 @@
+#include "ui/forces/BalanceCommands.h"
+
+#include "forces/BalanceSolver.h"
+#include "forces/ForceListEditing.h"
+#include "render/scene/SceneVectors.h"
+#include "shell/AppError.h"
+#include "shell/ErrorReport.h"
+#include "shell/NumberFormat.h"
+#include "ui/forces/VectorLabels.h"
+#include "ui/platform/Grid.h"
+#include "ui/shell/MainWindow.h"
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <cmath>
+
+namespace vortilo {
+
+BalanceCommands::BalanceCommands(MainWindow& window) : QObject(&window), window_(window)
+{
+    if (QMenu* m = window.menu(QStringLiteral("mnusomme")))
+        connect(m, &QMenu::aboutToShow, this, &BalanceCommands::openSumMenu);
+    connect(window.action(QStringLiteral("mnunonnulle")), &QAction::triggered, this,
+            &BalanceCommands::nonZeroSum);
+    connect(window.action(QStringLiteral("mnu1F")), &QAction::triggered, this,
+            &BalanceCommands::oneUnknown);
+    connect(window.action(QStringLiteral("mnu2F")), &QAction::triggered, this,
+            &BalanceCommands::twoUnknowns);
+}
+
+void BalanceCommands::openSumMenu()
+{
+    vectorlabels::setScaleEnabled(window_, false);
+    if (window_.grid()) window_.grid()->hide();
+}
+
+void BalanceCommands::startMode(bool sum, bool one, bool two)
+{
+    Session& s = window_.session();
+    ForceBalance& b = s.balance;
+    b.showSum = sum;
+    b.showUnknown = one;
+    b.showTwoUnknowns = two;
+    if (s.annotations.pendingColour != -1) {
+        b.colour = s.annotations.pendingColour;
+        s.annotations.pendingColour = -1;
+    }
+}
+
+void BalanceCommands::computeSum()
+{
+    // The vectors of a previous exercise go with the redraw.
+    ForceBalance& b = window_.session().balance;
+    b.sumX = b.sumY = 0;
+    b.unknown1X = b.unknown1Y = b.unknown2X = b.unknown2Y = 0;
+    window_.redrawScene();
+    const VectorComponents sum = forceSum(window_.session().forceList);
+    b.sumX = sum.x;
+    b.sumY = sum.y;
+}
+
+void BalanceCommands::showVector(VectorComponents v, double angle)
+{
+    const Session& s = window_.session();
+    const double theta = s.frame.axisAngle;
+    if (theta != 0)
+        vectorlabels::showCaptions(
+            window_, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
+    else
+        vectorlabels::showCaptions(window_, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
+    vectorlabels::showComponents(window_, v.x, v.y, angle);
+    if (theta != 0) {
+        const VectorComponents r = rotatedComponents(v, theta);
+        vectorlabels::setValue(window_, "lblvx2", vectorlabels::valueText(window_, r.x));
+        vectorlabels::setValue(window_, "lblvy2", vectorlabels::valueText(window_, r.y));
+    }
+    window_.label(QStringLiteral("lblunite"))->setText(QStringLiteral("N"));
+}
+
+void BalanceCommands::drawBalance()
+{
+    Session& s = window_.session();
+    Surface& surface = window_.surface();
+    for (const VectorDrawing& v : balanceVectors(s.balance, s.forceList, s.scales, s.frame,
+                                                 static_cast<ColourNumber>(s.balance.colour)))
+        drawVector(surface, v);
+    if (s.frame.zoomFactor == 8) window_.redrawScene();
+}
+
+void BalanceCommands::nonZeroSum()
+{
+    startMode(true, false, false);
+    computeSum();
+    const ForceBalance& b = window_.session().balance;
+    showVector({b.sumX, b.sumY}, angleOf(b.sumX, b.sumY));
+    drawBalance();
+}
+
+void BalanceCommands::oneUnknown()
+{
+    Session& s = window_.session();
+    startMode(false, true, false);
+    if (s.forces.gravityY != 0) {
+        // With a gravity field the exercise is a motion: the sum is shown
+        // too, so that Tracé may run, and nothing is drawn.
+        s.balance.showSum = true;
+        s.balance.sumX = s.balance.sumY = 0;
+        return;
+    }
+    computeSum();
+    const ForceBalance& b = s.balance;
+    showVector({-b.sumX, -b.sumY}, angleOf(-b.sumX, -b.sumY));
+    drawBalance();
+}
+
+bool BalanceCommands::askDirection(const QString& prompt, const QString& defaultText,
+                                   double& angle)
+{
+    for (;;) {
+        const auto answer =
+            window_.dialogs().input(prompt, QStringLiteral("Angle"), defaultText);
+        if (!answer || answer->trimmed().isEmpty()) return false;
+        // Read with the point as separator; a comma counts as a point, so
+        // "22,5" is not silently read as 22.
+        QString text = answer->trimmed();
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (const auto v = parseNumber(text, false)) {
+            angle = *v;
+            return true;
+        }
+        window_.dialogs().message(QStringLiteral("Réessayer"), QStringLiteral("Saisie incorrecte"),
+                                  MessageIcon::Warning);
+    }
+}
+
+void BalanceCommands::twoUnknowns()
+{
+    Session& s = window_.session();
+    startMode(false, false, true);
+    if (s.forces.gravityY != 0) return;
+    ForceBalance& b = s.balance;
+    double c = 0, bAngle = 0;
+    if (!askDirection(QStringLiteral("Angle de la 1ère force/Ox :"), QStringLiteral("30"), c) ||
+        !askDirection(QStringLiteral("Angle de la 2ème force/Ox :"), QStringLiteral("120"),
+                      bAngle))
+        return;
+    b.direction1 = c;
+    b.direction2 = bAngle;
+    computeSum();
+
+    const auto x = solveTwoUnknowns({b.sumX, b.sumY}, c, bAngle);
+    if (!x) {
+        // Two directions along one line balance no sum across it, and any
+        // sum along it in endless ways: the division by zero is reported and
+        // no exercise is left set.
+        b.showTwoUnknowns = false;
+        reportError(window_.dialogs(), errors::DivisionByZero);
+        return;
+    }
+    b.unknown1X = x->first.x;
+    b.unknown1Y = x->first.y;
+    b.unknown2X = x->second.x;
+    b.unknown2Y = x->second.y;
+    showVector(x->first, c);
+    drawBalance();
+    showVector(x->second, bAngle);
+}
+
+}  // namespace vortilo
