@@ -27,17 +27,17 @@ std::optional<TwoUnknowns> solveTwoUnknowns(VectorComponents sum, double angle1,
 {
     if (parallelDirections(angle1, angle2))
         return std::nullopt;
-    // R = -S = a1 u(C) + a2 u(B), by the sine rule on the directions.
-    const double toRad = kAnglePi / 180;
-    const double r = std::hypot(sum.x, sum.y);
-    const double phi = angleOf(-sum.x, -sum.y);
-    const double c = angle1, b = angle2;
-    const double d = std::sin((b - c) * toRad);
+    // R = -S = a1 u(C) + a2 u(B), solved on the unit vectors the program
+    // draws (exact zeros along the axes), so X1 + X2 = -S to rounding.
+    const VectorComponents u1 = componentsFromPolar(1, angle1);
+    const VectorComponents u2 = componentsFromPolar(1, angle2);
+    const double rx = -sum.x, ry = -sum.y;
+    const double det = u1.x * u2.y - u1.y * u2.x;
     TwoUnknowns out;
-    out.coefficient1 = r * std::sin((b - phi) * toRad) / d;
-    out.coefficient2 = r * std::sin((phi - c) * toRad) / d;
-    out.first = {out.coefficient1 * std::cos(c * toRad), out.coefficient1 * std::sin(c * toRad)};
-    out.second = {out.coefficient2 * std::cos(b * toRad), out.coefficient2 * std::sin(b * toRad)};
+    out.coefficient1 = (rx * u2.y - ry * u2.x) / det;
+    out.coefficient2 = (u1.x * ry - u1.y * rx) / det;
+    out.first = {out.coefficient1 * u1.x, out.coefficient1 * u1.y};
+    out.second = {out.coefficient2 * u2.x, out.coefficient2 * u2.y};
     return out;
 }
 

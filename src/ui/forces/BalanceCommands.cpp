@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <cmath>
+#include <optional>
 
 namespace vortilo {
 
@@ -140,22 +141,23 @@ void BalanceCommands::twoUnknowns()
     if (s.forces.gravityY != 0) return;
     ForceBalance& b = s.balance;
     double c = 0, bAngle = 0;
-    if (!askDirection(QStringLiteral("Angle de la 1ère force/Ox :"), QStringLiteral("30"), c) ||
-        !askDirection(QStringLiteral("Angle de la 2ème force/Ox :"), QStringLiteral("120"),
-                      bAngle))
-        return;
-    b.direction1 = c;
-    b.direction2 = bAngle;
-    computeSum();
-
-    const auto x = solveTwoUnknowns({b.sumX, b.sumY}, c, bAngle);
-    if (!x) {
+    std::optional<TwoUnknowns> x;
+    while (!x) {
+        if (!askDirection(QStringLiteral("Angle de la 1ère force/Ox :"), QStringLiteral("30"), c) ||
+            !askDirection(QStringLiteral("Angle de la 2ème force/Ox :"), QStringLiteral("120"),
+                          bAngle))
+            return;
+        b.direction1 = c;
+        b.direction2 = bAngle;
+        computeSum();
+        x = solveTwoUnknowns({b.sumX, b.sumY}, c, bAngle);
+        if (x) break;
         // Two directions along one line balance no sum across it, and any
-        // sum along it in endless ways: the division by zero is reported and
-        // no exercise is left set.
+        // sum along it in endless ways: the division by zero is reported
+        // ("Réessayer" asks the directions again) and no exercise is left set.
         b.showTwoUnknowns = false;
-        reportError(window_.dialogs(), errors::DivisionByZero);
-        return;
+        if (reportError(window_.dialogs(), errors::DivisionByZero) != ErrorAnswer::Retry) return;
+        b.showTwoUnknowns = true;
     }
     b.unknown1X = x->first.x;
     b.unknown1Y = x->first.y;

@@ -112,14 +112,12 @@ void TestForceList::twoUnknownsBalanceTheSum()
     const auto x = solveTwoUnknowns({sx, sy}, angle1, angle2);
     QVERIFY(x);
     const double scale = std::max(1.0, std::hypot(sx, sy));
-    QVERIFY(std::abs(x->first.x + x->second.x + sx) < 1e-5 * scale);
-    QVERIFY(std::abs(x->first.y + x->second.y + sy) < 1e-5 * scale);
-    // Each force lies along its own direction.
-    const double r = 3.14159 / 180;
-    QVERIFY(std::abs(x->first.x * std::sin(angle1 * r) - x->first.y * std::cos(angle1 * r)) <
-            1e-9 * scale);
-    QVERIFY(std::abs(x->second.x * std::sin(angle2 * r) - x->second.y * std::cos(angle2 * r)) <
-            1e-9 * scale);
+    QVERIFY(std::abs(x->first.x + x->second.x + sx) < 1e-12 * scale);
+    QVERIFY(std::abs(x->first.y + x->second.y + sy) < 1e-12 * scale);
+    // Each force lies along its own direction, as the program draws it.
+    const VectorComponents u1 = componentsFromPolar(1, angle1), u2 = componentsFromPolar(1, angle2);
+    QVERIFY(std::abs(x->first.x * u1.y - x->first.y * u1.x) < 1e-12 * scale);
+    QVERIFY(std::abs(x->second.x * u2.y - x->second.y * u2.x) < 1e-12 * scale);
     auto sign = [](double v) { return v > 1e-12 ? 1.0 : v < -1e-12 ? -1.0 : 0.0; };
     QCOMPARE(sign(x->coefficient1), sign1);
     QCOMPARE(sign(x->coefficient2), sign2);
