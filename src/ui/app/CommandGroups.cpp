@@ -2,7 +2,9 @@
 
 #include "ui/frame/FrameCommands.h"
 #include "ui/forces/BalanceCommands.h"
+#include "ui/forces/CentralForceCommands.h"
 #include "ui/forces/FieldCommands.h"
+#include "ui/forces/FrictionCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/forces/VelocityCommands.h"
 #include "ui/shell/MainWindow.h"
@@ -24,6 +26,8 @@ void installCommandGroups(MainWindow& window)
     window.addCommands<PendulumCommands>();
     window.addCommands<VelocityCommands>();
     window.addCommands<FieldCommands>();
+    window.addCommands<FrictionCommands>();
+    window.addCommands<CentralForceCommands>();
     window.addCommands<BalanceCommands>();
     window.addCommands<RunCommands>();
 }

@@ -1,0 +1,232 @@
+#include "ui/forces/CentralForceCommands.h"
+
+#include "forces/ForceLawSetup.h"
+#include "forces/ForceListEditing.h"
+#include "render/Surface.h"
+#include "render/scene/FrameDrawing.h"
+#include "render/scene/SceneVectors.h"
+#include "render/scene/VectorDrawing.h"
+#include "ui/forces/LawQuestions.h"
+#include "ui/forces/VectorLabels.h"
+#include "ui/shell/MainWindow.h"
+#include <QAction>
+
+namespace vortilo {
+
+namespace {
+
+QString text(const char* s) { return QString::fromUtf8(s); }
+
+// A typed number with the regional separator ("6,38E6" or "6.38E6").
+QString regional(const char* withPoint, bool decimalComma)
+{
+    QString t = text(withPoint);
+    if (decimalComma) t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+}  // namespace
+
+CentralForceCommands::CentralForceCommands(MainWindow& window) : QObject(&window), window_(window)
+{
+    connect(window.action(QStringLiteral("mnunewton")), &QAction::triggered, this,
+            &CentralForceCommands::newton);
+    connect(window.action(QStringLiteral("mnucoulomb")), &QAction::triggered, this,
+            &CentralForceCommands::coulomb);
+}
+
+void CentralForceCommands::showZeroForceLabels()
+{
+    const Session& s = window_.session();
+    if (s.frame.axisAngle != 0)
+        vectorlabels::showCaptions(window_,
+                                   {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
+    else
+        vectorlabels::showCaptions(window_, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
+    const QString zero = vectorlabels::valueText(window_, 0);
+    for (const char* caption : {"lblv", "lblvx", "lblvy", "lblvx2", "lblvy2"})
+        vectorlabels::setValue(window_, caption, zero);
+    vectorlabels::setValue(window_, "lblalpha", QStringLiteral("0"));
+}
+
+void CentralForceCommands::refuseScale(const QString& message)
+{
+    window_.dialogs().message(message, QStringLiteral("Echelle incorrecte"), MessageIcon::Warning);
+    window_.action(QStringLiteral("mnunouveau"))->trigger();
+}
+
+void CentralForceCommands::drawEntry(int index)
+{
+    Session& s = window_.session();
+    ForceList& list = s.forceList;
+    const auto k = static_cast<std::size_t>(index);
+    const QPointF o = originPoint(s.frame);
+    list.pointX[k] = o.x() * s.scales.force;
+    list.pointY[k] = o.y() * s.scales.force;
+    Surface& surface = window_.surface();
+    surface.setForeColour(s.colours.freehand);
+    drawForce(surface, list, index, s.scales, s.frame);
+    if (s.frame.hasOrigin()) drawOriginCross(surface, o, s.colours.trajectory);
+    if (s.frame.zoomFactor == 8) window_.redrawScene();
+}
+
+// ---------------------------------------------------------------- Newton
+
+void CentralForceCommands::newton()
+{
+    Session& s = window_.session();
+    if (forceListFull(s.forceList)) {
+        window_.dialogs().message(forceListFullMessage(), QStringLiteral("Force de gravitation"),
+                                  MessageIcon::Warning);
+        return;
+    }
+    // A wrong separator starts again with the list as it was.
+    const ForceLaw previousLaw = s.forces.law;
+    while (newtonOnce(previousLaw) == Outcome::Restart) {
+    }
+}
+
+CentralForceCommands::Outcome CentralForceCommands::newtonOnce(ForceLaw previousLaw)
+{
+    Session& s = window_.session();
+    ForceModel& model = s.forces;
+    using lawquestions::Answer;
+
+    model.law = ForceLaw::Newton;
+    showZeroForceLabels();
+    lawquestions::showForceScale(window_);
+
+    const Answer radius = lawquestions::askNumber(window_, QStringLiteral("Rayon de l'astre en m : "),
+                                                  QStringLiteral("Force de gravitation"),
+                                                  regional("6.38E6", s.decimalComma));
+    if (radius.status == Answer::WrongSeparator) return Outcome::Restart;
+    if (radius.status != Answer::Value) {
+        model.law = previousLaw;  // nothing was chosen
+        return Outcome::Stopped;
+    }
+    model.bodyRadius = radius.value;
+
+    // The entry takes its colour only once the questions are answered.
+    int noColour = -1;
+    ColourNumber unusedColour = s.colours.force;
+    const int index = appendForce(s.forceList, QStringLiteral("Fg"), noColour, unusedColour);
+    const QString name = s.forceList.names[static_cast<std::size_t>(index)];
+    const auto ask = [&](const char* prompt, const QString& proposed) {
+        return lawquestions::askNumber(window_, text(prompt), name, proposed);
+    };
+    const auto drop = [&](Answer::Status status) {
+        removeForce(s.forceList, index);
+        return status == Answer::WrongSeparator ? Outcome::Restart : Outcome::Stopped;
+    };
+
+    const Answer mass = ask("Masse de l'astre en kg : ", regional("5.98E24", s.decimalComma));
+    if (mass.status != Answer::Value) return drop(mass.status);
+    model.lawConstant = mass.value * kGravitationalConstant;
+    const Answer x = ask("abcisse du point central O en m : ", QStringLiteral("00E0"));
+    if (x.status != Answer::Value) return drop(x.status);
+    model.centreX = x.value;
+    const Answer y = ask("ordonnée du point central O en m : ", QStringLiteral("-3E7"));
+    if (y.status != Answer::Value) return drop(y.status);
+    model.centreY = y.value;
+
+    if (newtonScaleTooSmall(model.centreX, model.centreY, s.frame.metresPerUnit)) {
+        refuseScale(QStringLiteral("Echelle trop petite : modifier l'échelle puis recommencer."));
+        return Outcome::Stopped;
+    }
+
+    Surface& surface = window_.surface();
+    if (model.centreX != 0 || model.centreY != 0) {
+        surface.setForeColour(s.colours.freehand);
+        drawCentreMark(surface, s.frame, model.centreX, model.centreY, s.colours.trajectory);
+        const QPointF centre((s.frame.originX + model.centreX) / s.frame.metresPerUnit,
+                             (s.frame.originY - model.centreY) / s.frame.metresPerUnit);
+        surface.circle(centre, model.bodyRadius / s.frame.metresPerUnit, s.colours.velocity);
+    }
+
+    const auto k = static_cast<std::size_t>(index);
+    s.forceList.colours[k] = static_cast<float>(
+        takeNewForceColour(s.forceList, s.annotations.pendingColour, s.colours.force));
+    const VectorComponents fg = newtonForceAtStart(model, s.params.mass);
+    s.forceList.fx[k] = fg.x;
+    s.forceList.fy[k] = fg.y;
+    if (s.forceList.count == 1)
+        changeForceScale(s.forceList, s.scales.force, centralForceScale(fg, s.scales.force));
+    lawquestions::showForceScale(window_);
+    drawEntry(index);
+    return Outcome::Done;
+}
+
+// ---------------------------------------------------------------- Coulomb
+
+void CentralForceCommands::coulomb()
+{
+    Session& s = window_.session();
+    if (forceListFull(s.forceList)) {
+        window_.dialogs().message(forceListFullMessage(), QStringLiteral("Fe"), MessageIcon::Warning);
+        return;
+    }
+    const ForceLaw previousLaw = s.forces.law;
+    while (coulombOnce(previousLaw) == Outcome::Restart) {
+    }
+}
+
+CentralForceCommands::Outcome CentralForceCommands::coulombOnce(ForceLaw previousLaw)
+{
+    Session& s = window_.session();
+    ForceModel& model = s.forces;
+    using lawquestions::Answer;
+
+    lawquestions::showForceScale(window_);
+    model.law = ForceLaw::Coulomb;
+
+    int noColour = -1;
+    ColourNumber unusedColour = s.colours.force;
+    const int index = appendForce(s.forceList, QStringLiteral("Fe"), noColour, unusedColour);
+    const QString name = s.forceList.names[static_cast<std::size_t>(index)];
+    const auto ask = [&](const char* prompt, const QString& proposed) {
+        return lawquestions::askNumber(window_, text(prompt), name, proposed);
+    };
+    const auto drop = [&](Answer::Status status) {
+        removeForce(s.forceList, index);
+        return status == Answer::WrongSeparator ? Outcome::Restart : Outcome::Stopped;
+    };
+
+    const Answer charge = ask("Charge centrale : ", regional("1.6E-19", s.decimalComma));
+    if (charge.status != Answer::Value) {
+        if (charge.status != Answer::WrongSeparator) model.law = previousLaw;  // nothing chosen
+        return drop(charge.status);
+    }
+    model.lawConstant = charge.value * kCoulombConstant;
+    const Answer x = ask("abcisse du point central O en m : ", QStringLiteral("00E0"));
+    if (x.status != Answer::Value) return drop(x.status);
+    model.centreX = x.value;
+    const Answer y = ask("ordonnée du point central O en m : ", QStringLiteral("00E0"));
+    if (y.status != Answer::Value) return drop(y.status);
+    model.centreY = y.value;
+
+    if (coulombScaleTooLarge(model.centreX, model.centreY, s.frame.metresPerUnit)) {
+        refuseScale(QStringLiteral("Echelle trop grande : modifier l'échelle puis recommencer."));
+        return Outcome::Stopped;
+    }
+
+    if (model.centreX != 0 || model.centreY != 0) {
+        Surface& surface = window_.surface();
+        surface.setForeColour(s.colours.freehand);
+        drawCentreMark(surface, s.frame, model.centreX, model.centreY, s.colours.trajectory);
+    }
+
+    const auto k = static_cast<std::size_t>(index);
+    s.forceList.colours[k] = static_cast<float>(
+        takeNewForceColour(s.forceList, s.annotations.pendingColour, s.colours.force));
+    const VectorComponents fe = coulombForceAtStart(model, s.params.charge);
+    s.forceList.fx[k] = fe.x;
+    s.forceList.fy[k] = fe.y;
+    if (s.forceList.count == 1)
+        changeForceScale(s.forceList, s.scales.force, centralForceScale(fe, s.scales.force));
+    lawquestions::showForceScale(window_);
+    drawEntry(index);
+    model.law = ForceLaw::Coulomb;
+    return Outcome::Done;
+}
+
+}  // namespace vortilo
