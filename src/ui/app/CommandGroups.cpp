@@ -5,6 +5,7 @@
 #include "ui/forces/CentralForceCommands.h"
 #include "ui/forces/FieldCommands.h"
 #include "ui/forces/FrictionCommands.h"
+#include "ui/forces/ForceCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/forces/VelocityCommands.h"
 #include "ui/shell/MainWindow.h"
@@ -28,6 +29,7 @@ void installCommandGroups(MainWindow& window)
     window.addCommands<FieldCommands>();
     window.addCommands<FrictionCommands>();
     window.addCommands<CentralForceCommands>();
+    window.addCommands<ForceCommands>();
     window.addCommands<BalanceCommands>();
     window.addCommands<RunCommands>();
 }
