@@ -19,6 +19,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kTableHeightTwips = 1005;
 constexpr int kVisibleRows = 3;
 
+QString tablePrompt() { return QStringLiteral("Click droit sur le tableau pour l'effacer"); }
+
 }  // namespace
 
 QString forceTableHeader(int col)
@@ -45,7 +47,11 @@ QSize forceTableSize(int rows, int cols, int baseWidthTwips, QSize windowTwips)
 
 void hideForceTable(MainWindow& window)
 {
-    if (Grid* grid = window.grid()) grid->hide();
+    Grid* grid = window.grid();
+    if (!grid) return;
+    grid->hide();
+    // The prompt of a table that is gone would be left standing.
+    if (window.statusPrompt() == tablePrompt()) window.restoreDefaultPrompt();
 }
 
 void showForceTable(MainWindow& window)
@@ -107,7 +113,7 @@ void showForceTable(MainWindow& window)
     grid->show();
     grid->raise();
 
-    window.setStatusPrompt(QStringLiteral("Click droit sur le tableau pour l'effacer"));
+    window.setStatusPrompt(tablePrompt());
     grid->setCurrentCell(1, 0);
 }
 

@@ -167,6 +167,7 @@ void TestForceTable::hiddenByTheForceCommands()
         f.trigger(command.toUtf8().constData());
     }
     QVERIFY(!f.window->grid()->isVisible());
+    QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
     QCOMPARE(s.forceList.count, 1);
 }
 
