@@ -29,6 +29,7 @@ private slots:
     void addedForceIsDrawnAndDrivesTheRun();
     void addWithoutAForce_data();
     void addWithoutAForce();
+    void addWithoutItsDragLeavesNoEntry();
     void weightQuestions_data();
     void weightQuestions();
     void fullListIsRefused();
@@ -140,6 +141,21 @@ void TestForceCommands::addWithoutAForce()
         QCOMPARE(s.forceList.names[2], name);
         QVERIFY(s.forceList.fx[2] > 0);
     }
+}
+
+void TestForceCommands::addWithoutItsDragLeavesNoEntry()
+{
+    ForceCommandsFixture f;
+    Session& s = f.session();
+    f.dialogs->queueInput(QStringLiteral("A"));
+    f.trigger("mnuajout");
+    QCOMPARE(s.forceList.count, 1);  // named, waiting for its drag
+
+    // Another force command comes first: the empty entry goes, its name is free.
+    f.addForce(QStringLiteral("A"), QPointF(5000, 3000), QPointF(5000 + N, 3000));
+    QVERIFY(f.messages().empty());
+    QCOMPARE(s.forceList.count, 1);
+    QVERIFY(s.forceList.fx[1] > 0);
 }
 
 void TestForceCommands::weightQuestions_data()
