@@ -141,6 +141,9 @@ bool FrictionCommands::acceptEntry(const QString& typed)
     auto refuse = [&] {
         answer_ = current;
         frame_->coefficientBox()->setText(current);
+        // The slider shows the same coefficient as the box.
+        const QSignalBlocker block(frame_->slider());
+        frame_->slider()->setValue(frictionSliderPosition(s.forces.frictionCoefficient));
         return false;
     };
     if (!checkDecimalSeparator(dialogs, typed, s.decimalComma)) return refuse();

@@ -150,6 +150,7 @@ void TestFrictionSpring::coefficientBox()
     s.initialVelocity.vx = 1;
     f.answer({"Ff"});
     f.trigger("mnufrottfluide");
+    f.frame().slider()->setValue(60);  // a refusal brings the slider back to k too
     if (pressEnter)
         f.enterCoefficient(typed);
     else
