@@ -7,7 +7,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/NumberFormat.h"
 #include "ui/forces/VectorLabels.h"
-#include "ui/platform/Grid.h"
+#include "ui/forces/ForceTable.h"
 #include "ui/shell/MainWindow.h"
 #include <QAction>
 #include <QLabel>
@@ -32,7 +32,7 @@ BalanceCommands::BalanceCommands(MainWindow& window) : QObject(&window), window_
 void BalanceCommands::openSumMenu()
 {
     vectorlabels::setScaleEnabled(window_, false);
-    if (window_.grid()) window_.grid()->hide();
+    hideForceTable(window_);
 }
 
 void BalanceCommands::startMode(bool sum, bool one, bool two)
