@@ -51,9 +51,14 @@ void selectSolidFriction(ForceModel& model)
     if (model.law == ForceLaw::UniformGravity) model.law = ForceLaw::SolidFriction;
 }
 
-bool frictionAvailable(const ForceModel& model)
+bool fluidFrictionAvailable(const ForceModel& model)
 {
     return !lawIs(model, {ForceLaw::Newton, ForceLaw::Coulomb, ForceLaw::Magnetic});
+}
+
+bool solidFrictionAvailable(const ForceModel& model)
+{
+    return fluidFrictionAvailable(model) && model.law != ForceLaw::Pendulum;
 }
 
 VectorComponents fluidFrictionAtStart(double k, const InitialVelocity& v0)

@@ -27,7 +27,9 @@ void selectFluidFriction(ForceModel& model);
 void selectSolidFriction(ForceModel& model);
 
 // "Fluides" and "Solides" are offered unless a central force or B is chosen.
-bool frictionAvailable(const ForceModel& model);
+// The pendulum takes k as its damping rate: it has no solid friction.
+bool fluidFrictionAvailable(const ForceModel& model);
+bool solidFrictionAvailable(const ForceModel& model);
 
 // The forces at the start. A zero initial velocity gives no solid friction.
 VectorComponents fluidFrictionAtStart(double k, const InitialVelocity& v0);

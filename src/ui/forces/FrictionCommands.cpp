@@ -54,9 +54,9 @@ FrictionCommands::FrictionCommands(MainWindow& window)
 
 void FrictionCommands::refreshFrictionItems()
 {
-    const bool available = frictionAvailable(window_.session().forces);
-    window_.action(QStringLiteral("mnufrottfluide"))->setEnabled(available);
-    window_.action(QStringLiteral("mnufrottsolide"))->setEnabled(available);
+    const ForceModel& model = window_.session().forces;
+    window_.action(QStringLiteral("mnufrottfluide"))->setEnabled(fluidFrictionAvailable(model));
+    window_.action(QStringLiteral("mnufrottsolide"))->setEnabled(solidFrictionAvailable(model));
 }
 
 // ---------------------------------------------------------------- drawing
@@ -84,6 +84,12 @@ void FrictionCommands::redrawOriginMark()
 
 // ---------------------------------------------------------------- frictions
 
+bool FrictionCommands::available(Kind kind) const
+{
+    const ForceModel& model = window_.session().forces;
+    return kind == Kind::Fluid ? fluidFrictionAvailable(model) : solidFrictionAvailable(model);
+}
+
 void FrictionCommands::fluid()
 {
     beginFriction(Kind::Fluid);
@@ -99,7 +105,7 @@ void FrictionCommands::beginFriction(Kind kind)
     Session& s = window_.session();
     // A friction command chosen again while the frame waits starts afresh.
     abandonFriction();
-    if (!frictionAvailable(s.forces)) return;
+    if (!available(kind)) return;
     const QString title = text(kind == Kind::Fluid ? kFluidTitle : kSolidTitle);
     if (forceListFull(s.forceList)) {
         window_.dialogs().message(forceListFullMessage(), title, MessageIcon::Warning);
@@ -205,6 +211,10 @@ void FrictionCommands::finishFriction(const Pending& pending)
     ForceModel& model = s.forces;
     SpecialForces& special = s.specialForces;
     const bool fluidKind = pending.kind == Kind::Fluid;
+
+    // A central force, B or the pendulum chosen while the frame waited: this
+    // friction has no meaning any more.
+    if (!available(pending.kind)) return;
 
     const auto k = answer_.isEmpty() ? std::optional<double>(0.0)
                                      : parseNumber(answer_, s.decimalComma);

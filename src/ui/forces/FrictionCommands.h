@@ -44,6 +44,7 @@ private:
         QString name;
     };
 
+    bool available(Kind kind) const;
     void beginFriction(Kind kind);
     void finishFriction(const Pending& pending);
     void abandonFriction();

@@ -80,7 +80,8 @@ void TestForceLawSetup::frictionOfferedUnlessCentralOrB()
     for (int law = 0; law <= 10; ++law) {
         ForceModel m;
         m.law = ForceLaw(law);
-        QCOMPARE(frictionAvailable(m), law != 5 && law != 6 && law != 9);
+        QCOMPARE(fluidFrictionAvailable(m), law != 5 && law != 6 && law != 9);
+        QCOMPARE(solidFrictionAvailable(m), law != 5 && law != 6 && law != 9 && law != 7);
     }
 }
 

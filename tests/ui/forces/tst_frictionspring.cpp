@@ -318,13 +318,28 @@ void TestFrictionSpring::frictionItemsFollowTheLaw()
     Session& s = f.session();
     QMenu* menu = f.window->menu(QStringLiteral("mnufrottements"));
     QVERIFY(menu);
-    for (int law : {0, 3, 5, 6, 8, 9}) {
+    for (int law : {0, 3, 5, 6, 7, 8, 9}) {
         s.forces.law = ForceLaw(law);
         emit menu->aboutToShow();
         const bool offered = law != 5 && law != 6 && law != 9;
         QCOMPARE(f.window->action(QStringLiteral("mnufrottfluide"))->isEnabled(), offered);
-        QCOMPARE(f.window->action(QStringLiteral("mnufrottsolide"))->isEnabled(), offered);
+        QCOMPARE(f.window->action(QStringLiteral("mnufrottsolide"))->isEnabled(),
+                 offered && law != 7);
     }
+
+    // Newton chosen while the fluid friction waits: OK applies nothing.
+    s.forces.law = ForceLaw::ConstantForces;
+    emit menu->aboutToShow();
+    s.initialVelocity.vx = 2;
+    f.answer({"Ff", "6,38E6", "5,98E24", "00E0", "-3E7"});
+    f.trigger("mnufrottfluide");
+    f.trigger("mnunewton");
+    f.enterCoefficient(QStringLiteral("0,5"));
+    f.clickOk();
+    QVERIFY(!f.frameShown());
+    QCOMPARE(int(s.forces.law), 5);
+    QCOMPARE(int(s.forces.frictionKind), 0);
+    QCOMPARE(s.specialForces.fluidX, 0.0);
 }
 
 void TestFrictionSpring::spring_data()
