@@ -17,6 +17,22 @@ namespace vortilo {
 
 namespace {
 
+// When a dialog closes, the keyboard goes back to the window under it; with
+// no window manager to do it (a bare X server), nothing else would.
+class FocusBack {
+public:
+    explicit FocusBack(QWidget* parent) : parent_(parent) {}
+    ~FocusBack()
+    {
+        if (parent_ && parent_->isVisible()) parent_->window()->activateWindow();
+    }
+    FocusBack(const FocusBack&) = delete;
+    FocusBack& operator=(const FocusBack&) = delete;
+
+private:
+    QWidget* parent_;
+};
+
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
     switch (icon) {
@@ -86,6 +102,7 @@ QString QtDialogs::displayText(const QString& text)
 MessageAnswer QtDialogs::message(const QString& text, const QString& title, MessageIcon icon,
                                  MessageButtons buttons)
 {
+    FocusBack back(parent_);
     QMessageBox box(parent_);
     box.setIcon(qtIcon(icon));
     box.setWindowTitle(title);
@@ -110,6 +127,7 @@ MessageAnswer QtDialogs::message(const QString& text, const QString& title, Mess
 std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
                                         const QString& defaultText)
 {
+    FocusBack back(parent_);
     QInputDialog dialog(parent_);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
@@ -124,6 +142,7 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
 
 void QtDialogs::fileDialog(FileDialogState& state, bool saving)
 {
+    FocusBack back(parent_);
     const QList<filefilter::Entry> entries = filefilter::parse(state.filter);
     const QStringList nameFilters = filefilter::toQtNameFilters(entries);
 
@@ -167,6 +186,7 @@ void QtDialogs::saveFile(FileDialogState& state) { fileDialog(state, true); }
 
 ColourNumber QtDialogs::chooseColour(ColourNumber current)
 {
+    FocusBack back(parent_);
     const QColor chosen = QColorDialog::getColor(toQColor(current), parent_, QStringLiteral("Couleurs"),
                                                  QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
@@ -176,6 +196,7 @@ ColourNumber QtDialogs::chooseColour(ColourNumber current)
 
 FontChoice QtDialogs::chooseFont(const FontChoice& current)
 {
+    FocusBack back(parent_);
     QFont initial(current.name);
     if (current.size > 0)
         initial.setPointSizeF(current.size);
