@@ -60,24 +60,6 @@ void BalanceCommands::computeSum()
     b.sumY = sum.y;
 }
 
-void BalanceCommands::showVector(VectorComponents v, double angle)
-{
-    const Session& s = window_.session();
-    const double theta = s.frame.axisAngle;
-    if (theta != 0)
-        vectorlabels::showCaptions(
-            window_, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
-    else
-        vectorlabels::showCaptions(window_, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
-    vectorlabels::showComponents(window_, v.x, v.y, angle);
-    if (theta != 0) {
-        const VectorComponents r = rotatedComponents(v, theta);
-        vectorlabels::setValue(window_, "lblvx2", vectorlabels::valueText(window_, r.x));
-        vectorlabels::setValue(window_, "lblvy2", vectorlabels::valueText(window_, r.y));
-    }
-    window_.label(QStringLiteral("lblunite"))->setText(QStringLiteral("N"));
-}
-
 void BalanceCommands::drawBalance()
 {
     Session& s = window_.session();
@@ -93,7 +75,7 @@ void BalanceCommands::nonZeroSum()
     startMode(true, false, false);
     computeSum();
     const ForceBalance& b = window_.session().balance;
-    showVector({b.sumX, b.sumY}, angleOf(b.sumX, b.sumY));
+    vectorlabels::showForce(window_, b.sumX, b.sumY, angleOf(b.sumX, b.sumY));
     drawBalance();
 }
 
@@ -110,7 +92,7 @@ void BalanceCommands::oneUnknown()
     }
     computeSum();
     const ForceBalance& b = s.balance;
-    showVector({-b.sumX, -b.sumY}, angleOf(-b.sumX, -b.sumY));
+    vectorlabels::showForce(window_, -b.sumX, -b.sumY, angleOf(-b.sumX, -b.sumY));
     drawBalance();
 }
 
@@ -163,9 +145,9 @@ void BalanceCommands::twoUnknowns()
     b.unknown1Y = x->first.y;
     b.unknown2X = x->second.x;
     b.unknown2Y = x->second.y;
-    showVector(x->first, c);
+    vectorlabels::showForce(window_, x->first.x, x->first.y, c);
     drawBalance();
-    showVector(x->second, bAngle);
+    vectorlabels::showForce(window_, x->second.x, x->second.y, bAngle);
 }
 
 }  // namespace vortilo

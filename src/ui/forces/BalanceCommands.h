@@ -26,8 +26,6 @@ public:
 private:
     void startMode(bool sum, bool one, bool two);
     void computeSum();
-    // F, alpha, Fx, Fy of a balance vector, and x', y' when the axes are turned.
-    void showVector(VectorComponents v, double angle);
     void drawBalance();
     bool askDirection(const QString& prompt, const QString& defaultText, double& angle);
 

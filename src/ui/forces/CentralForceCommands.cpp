@@ -37,15 +37,7 @@ CentralForceCommands::CentralForceCommands(MainWindow& window) : QObject(&window
 
 void CentralForceCommands::showZeroForceLabels()
 {
-    const Session& s = window_.session();
-    if (s.frame.axisAngle != 0)
-        vectorlabels::showCaptions(window_,
-                                   {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
-    else
-        vectorlabels::showCaptions(window_, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
-    const QString zero = vectorlabels::valueText(window_, 0);
-    for (const char* caption : {"lblv", "lblvx", "lblvy", "lblvx2", "lblvy2"})
-        vectorlabels::setValue(window_, caption, zero);
+    vectorlabels::showForce(window_, 0, 0, 0);
     vectorlabels::setValue(window_, "lblalpha", QStringLiteral("0"));
 }
 

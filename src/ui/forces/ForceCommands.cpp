@@ -69,20 +69,7 @@ ForceCommands::ForceCommands(MainWindow& window)
 
 void ForceCommands::showForceLabels(VectorComponents v, double angle)
 {
-    const Session& s = window_.session();
-    const double theta = s.frame.axisAngle;
-    if (theta != 0)
-        vectorlabels::showCaptions(window_,
-                                   {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
-    else
-        vectorlabels::showCaptions(window_, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
-    vectorlabels::showComponents(window_, v.x, v.y, angle);
-    if (theta != 0) {
-        const VectorComponents r = rotatedComponents(v, theta);
-        vectorlabels::setValue(window_, "lblvx2", vectorlabels::valueText(window_, r.x));
-        vectorlabels::setValue(window_, "lblvy2", vectorlabels::valueText(window_, r.y));
-    }
-    window_.label(QStringLiteral("lblunite"))->setText(kUnit);
+    vectorlabels::showForce(window_, v.x, v.y, angle);
 }
 
 void ForceCommands::eraseForce(int i)

@@ -1,5 +1,6 @@
 #include "ui/forces/VectorLabels.h"
 
+#include "forces/ForceListEditing.h"
 #include "frame/WorldFrame.h"
 #include "shell/NumberFormat.h"
 #include "ui/shell/LabelStrip.h"
@@ -69,6 +70,22 @@ void showComponents(MainWindow& window, double x, double y, double angle)
     setValue(window, "lblvy", valueText(window, y));
     setValue(window, "lblv", valueText(window, std::sqrt(x * x + y * y)));
     setValue(window, "lblalpha", angleText(window, angle));
+}
+
+void showForce(MainWindow& window, double x, double y, double angle)
+{
+    const double theta = window.session().frame.axisAngle;
+    if (theta != 0)
+        showCaptions(window, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
+    else
+        showCaptions(window, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
+    showComponents(window, x, y, angle);
+    if (theta != 0) {
+        const VectorComponents r = rotatedComponents({x, y}, theta);
+        setValue(window, "lblvx2", valueText(window, r.x));
+        setValue(window, "lblvy2", valueText(window, r.y));
+    }
+    window.label(QStringLiteral("lblunite"))->setText(QStringLiteral("N"));
 }
 
 void showScale(MainWindow& window, double scale, const QString& unit, bool enabled)

@@ -20,6 +20,11 @@ void setVisible(MainWindow& window, const char* caption, bool visible);
 
 // v, alpha, vx, vy of a vector with the value and angle formats.
 void showComponents(MainWindow& window, double x, double y, double angle);
+// A force (or a balance vector): captions "F(N)", "alpha(°)", "Fx(N)",
+// "Fy(N)" with F, the angle shown and the components, plus "F'x(N)", "F'y(N)"
+// along the turned axes when they are turned; the unit "N".
+void showForce(MainWindow& window, double x, double y, double angle);
+
 // Number shown with the window's formats and separator.
 QString valueText(MainWindow& window, double v);
 QString angleText(MainWindow& window, double degrees);
