@@ -62,6 +62,22 @@ void CentralForceCommands::drawEntry(int index)
     if (s.frame.zoomFactor == 8) window_.redrawScene();
 }
 
+// The end of both commands: the entry's colour and its force at the start,
+// the force scale fitted to it when it is the only force, then the drawing.
+void CentralForceCommands::storeAndDraw(int index, VectorComponents force)
+{
+    Session& s = window_.session();
+    const auto k = static_cast<std::size_t>(index);
+    s.forceList.colours[k] = static_cast<float>(
+        takeNewForceColour(s.forceList, s.annotations.pendingColour, s.colours.force));
+    s.forceList.fx[k] = force.x;
+    s.forceList.fy[k] = force.y;
+    if (s.forceList.count == 1)
+        changeForceScale(s.forceList, s.scales.force, centralForceScale(force, s.scales.force));
+    lawquestions::showForceScale(window_);
+    drawEntry(index);
+}
+
 // ---------------------------------------------------------------- Newton
 
 void CentralForceCommands::newton()
@@ -135,16 +151,7 @@ CentralForceCommands::Outcome CentralForceCommands::newtonOnce(ForceLaw previous
         surface.circle(centre, model.bodyRadius / s.frame.metresPerUnit, s.colours.velocity);
     }
 
-    const auto k = static_cast<std::size_t>(index);
-    s.forceList.colours[k] = static_cast<float>(
-        takeNewForceColour(s.forceList, s.annotations.pendingColour, s.colours.force));
-    const VectorComponents fg = newtonForceAtStart(model, s.params.mass);
-    s.forceList.fx[k] = fg.x;
-    s.forceList.fy[k] = fg.y;
-    if (s.forceList.count == 1)
-        changeForceScale(s.forceList, s.scales.force, centralForceScale(fg, s.scales.force));
-    lawquestions::showForceScale(window_);
-    drawEntry(index);
+    storeAndDraw(index, newtonForceAtStart(model, s.params.mass));
     return Outcome::Done;
 }
 
@@ -207,16 +214,7 @@ CentralForceCommands::Outcome CentralForceCommands::coulombOnce(ForceLaw previou
         drawCentreMark(surface, s.frame, model.centreX, model.centreY, s.colours.trajectory);
     }
 
-    const auto k = static_cast<std::size_t>(index);
-    s.forceList.colours[k] = static_cast<float>(
-        takeNewForceColour(s.forceList, s.annotations.pendingColour, s.colours.force));
-    const VectorComponents fe = coulombForceAtStart(model, s.params.charge);
-    s.forceList.fx[k] = fe.x;
-    s.forceList.fy[k] = fe.y;
-    if (s.forceList.count == 1)
-        changeForceScale(s.forceList, s.scales.force, centralForceScale(fe, s.scales.force));
-    lawquestions::showForceScale(window_);
-    drawEntry(index);
+    storeAndDraw(index, coulombForceAtStart(model, s.params.charge));
     model.law = ForceLaw::Coulomb;
     return Outcome::Done;
 }

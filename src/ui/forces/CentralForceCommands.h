@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forces/VectorGeometry.h"
 #include "simulation/ForceModel.h"
 #include <QObject>
 #include <QString>
@@ -29,6 +30,7 @@ private:
     Outcome coulombOnce(ForceLaw previousLaw);
     void showZeroForceLabels();
     void refuseScale(const QString& text);
+    void storeAndDraw(int index, VectorComponents force);
     void drawEntry(int index);
 
     MainWindow& window_;
