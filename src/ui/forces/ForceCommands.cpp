@@ -425,7 +425,13 @@ void ForceCommands::remove()
     const QString name = *answer;
 
     SpecialForces& sp = s.specialForces;
-    if (!sp.springName.isEmpty() && name == sp.springName) {
+    // A special force already deleted keeps its name: a force of the list
+    // named alike would otherwise never be deletable.
+    const bool listed = findForce(list, name) != 0;
+    const auto isSpecial = [&](const QString& special, double x, double y) {
+        return !special.isEmpty() && name == special && (x != 0 || y != 0 || !listed);
+    };
+    if (isSpecial(sp.springName, sp.springX, sp.springY)) {
         sp.springX = sp.springY = 0;
         s.forces.lawConstant = 0;
         window_.redrawScene();
@@ -433,7 +439,7 @@ void ForceCommands::remove()
     }
     for (auto [special, x, y] : {std::tuple{&sp.solidName, &sp.solidX, &sp.solidY},
                                  std::tuple{&sp.fluidName, &sp.fluidX, &sp.fluidY}}) {
-        if (special->isEmpty() || name != *special) continue;
+        if (!isSpecial(*special, *x, *y)) continue;
         *x = *y = 0;
         s.forces.frictionCoefficient = 0;
         window_.redrawScene();

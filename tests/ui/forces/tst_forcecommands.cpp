@@ -313,14 +313,18 @@ void TestForceCommands::removeMiddleOfThree()
 void TestForceCommands::removeSpecialForces_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("spring") << "T";
-    QTest::newRow("solid friction") << "f";
-    QTest::newRow("fluid friction") << "fv";
+    QTest::addColumn<bool>("alreadyDeleted");  // the special force is zero, a listed force shares its name
+    QTest::newRow("spring") << "T" << false;
+    QTest::newRow("solid friction") << "f" << false;
+    QTest::newRow("fluid friction") << "fv" << false;
+    QTest::newRow("deleted spring, listed T") << "T" << true;
+    QTest::newRow("deleted friction, listed fv") << "fv" << true;
 }
 
 void TestForceCommands::removeSpecialForces()
 {
     QFETCH(QString, name);
+    QFETCH(bool, alreadyDeleted);
     ForceCommandsFixture f;
     Session& s = f.session();
     f.addForce(QStringLiteral("P"), QPointF(4000, 2000), QPointF(4000, 2000 + 9.81 * N));
@@ -330,6 +334,13 @@ void TestForceCommands::removeSpecialForces()
     sp.fluidName = QStringLiteral("fv");
     sp.springX = sp.solidX = sp.fluidX = 1;
     sp.springY = sp.solidY = sp.fluidY = 2;
+    if (alreadyDeleted) {
+        double& x = name == "T" ? sp.springX : sp.fluidX;
+        double& y = name == "T" ? sp.springY : sp.fluidY;
+        x = y = 0;
+        f.addForce(name, QPointF(6000, 2000), QPointF(6000 + N, 2000));
+        QCOMPARE(s.forceList.count, 2);
+    }
     s.forces.lawConstant = 20;
     s.forces.frictionCoefficient = 0.5;
 
@@ -344,9 +355,11 @@ void TestForceCommands::removeSpecialForces()
         QCOMPARE(x, gone ? 0.0 : 1.0);
         QCOMPARE(y, gone ? 0.0 : 2.0);
     }
-    QCOMPARE(s.forces.lawConstant, spring ? 0.0 : 20.0);
-    QCOMPARE(s.forces.frictionCoefficient, spring ? 0.5 : 0.0);
+    // The listed force goes like any other: K is lost, k is kept.
+    QCOMPARE(s.forces.lawConstant, spring || alreadyDeleted ? 0.0 : 20.0);
+    QCOMPARE(s.forces.frictionCoefficient, spring || alreadyDeleted ? 0.5 : 0.0);
     QCOMPARE(s.forceList.count, 1);
+    QCOMPARE(s.forceList.names[1], QStringLiteral("P"));
     QVERIFY(f.messages().empty());
 }
 
