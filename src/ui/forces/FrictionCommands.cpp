@@ -329,6 +329,8 @@ void FrictionCommands::spring()
             window_.dialogs().message(QStringLiteral("Tracé du vecteur force impossible"),
                                       QStringLiteral("Tension d'un ressort"), MessageIcon::Warning);
             // The erased tension no longer matches the spring: it is not kept.
+            // The spring keeps the new name, by which "Supprimer" removes it.
+            special.springName = *name;
             special.springX = special.springY = 0;
             return;
         }

@@ -1,6 +1,7 @@
 #include "LawFixture.h"
 
 #include "render/QtColour.h"
+#include "ui/forces/ForceCommands.h"
 #include <QMenu>
 #include <cmath>
 
@@ -434,7 +435,7 @@ void TestFrictionSpring::undrawableSpringKeepsItsLaw()
     f.trigger("mnutensionressort");
     QCOMPARE(s.specialForces.springX, 2.0);
     // O at the origin: no tension to draw.
-    f.answer({"T", "50", "0", "0"});
+    f.answer({"R", "50", "0", "0"});
     f.trigger("mnutensionressort");
     QCOMPARE(f.lastMessage(), QStringLiteral("Tracé du vecteur force impossible"));
     QCOMPARE(f.messages().back().title, QStringLiteral("Tension d'un ressort"));
@@ -442,6 +443,14 @@ void TestFrictionSpring::undrawableSpringKeepsItsLaw()
     QCOMPARE(s.forces.lawConstant, 50.0);
     QCOMPARE(s.specialForces.springX, 0.0);
     QCOMPARE(s.forceList.count, 0);
+
+    // The spring is removed by the name it was given last.
+    f.window->addCommands<ForceCommands>();
+    const std::size_t shown = f.messages().size();
+    f.answer({"R"});
+    f.trigger("mnusuppr");
+    QCOMPARE(f.messages().size(), shown);
+    QCOMPARE(s.forces.lawConstant, 0.0);
 }
 
 QTEST_MAIN(TestFrictionSpring)
