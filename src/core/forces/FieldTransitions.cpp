@@ -11,12 +11,26 @@ constexpr double kSmallestStep = 1e-40;
 constexpr double kLargestStep = 1e40;
 }  // namespace
 
+void selectLawKeepingFriction(ForceModel& model, ForceLaw law)
+{
+    const bool frictionLaw =
+        model.law == ForceLaw::FluidFriction || model.law == ForceLaw::SolidFriction;
+    if (!frictionLaw) {
+        model.law = law;
+        return;
+    }
+    if (law == ForceLaw::UniformGravity) return;
+    model.frictionKind =
+        model.law == ForceLaw::FluidFriction ? FrictionKind::Fluid : FrictionKind::Solid;
+    model.law = law;
+}
+
 void selectUniformGravity(ForceModel& model, FieldDrawing& fields, double g)
 {
     model.gravityX = 0;
     model.gravityY = -g;
     fields.inclinedGravity = 0;
-    if (model.law != ForceLaw::Pendulum) model.law = ForceLaw::UniformGravity;
+    if (model.law != ForceLaw::Pendulum) selectLawKeepingFriction(model, ForceLaw::UniformGravity);
 }
 
 void selectInclinedGravity(ForceModel& model, FieldDrawing& fields, double g, double alphaDegrees)
@@ -25,12 +39,13 @@ void selectInclinedGravity(ForceModel& model, FieldDrawing& fields, double g, do
     fields.inclinedGravity = g * std::sin(alphaDegrees * kAnglePi / 180.0);
     model.gravityX = 0;
     model.gravityY = -fields.inclinedGravity;
-    model.law = ForceLaw::UniformGravity;
+    if (model.law == ForceLaw::Pendulum) model.law = ForceLaw::UniformGravity;
+    selectLawKeepingFriction(model, ForceLaw::UniformGravity);
 }
 
 void selectElectricField(ForceModel& model)
 {
-    model.law = ForceLaw::Electric;
+    selectLawKeepingFriction(model, ForceLaw::Electric);
 }
 
 void setDrawnElectricField(ForceModel& model, FieldDrawing& fields, QPointF tail, QPointF tip,
@@ -56,7 +71,7 @@ void selectMagneticField(ForceModel& model, FieldDrawing& fields)
         model.magneticField = bz;
     }
     fields.magneticInward = model.magneticField < 0;
-    model.law = ForceLaw::Magnetic;
+    selectLawKeepingFriction(model, ForceLaw::Magnetic);
 }
 
 void increaseMagnetic(FieldDrawing& fields)
@@ -106,7 +121,15 @@ void removeFields(ForceModel& model, FieldDrawing& fields, RunState& run)
     if (model.magneticField != 0) fields.shownFieldValue = model.magneticField;
     model.magneticField = 0;
     run.baseAccelX = run.baseAccelY = 0;
-    model.law = ForceLaw::ConstantForces;
+    const bool fieldLaw = model.law == ForceLaw::UniformGravity ||
+                          model.law == ForceLaw::Magnetic || model.law == ForceLaw::Electric;
+    if (fieldLaw && model.frictionKind != FrictionKind::None) {
+        model.law = model.frictionKind == FrictionKind::Fluid ? ForceLaw::FluidFriction
+                                                              : ForceLaw::SolidFriction;
+        model.frictionKind = FrictionKind::None;
+    } else if (model.law != ForceLaw::FluidFriction && model.law != ForceLaw::SolidFriction) {
+        model.law = ForceLaw::ConstantForces;
+    }
 }
 
 }  // namespace vortilo

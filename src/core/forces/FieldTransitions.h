@@ -10,6 +10,12 @@ namespace vortilo {
 // How the field commands change the force model. The drawing and the labels
 // are the window's business; these only move the stored quantities.
 
+// Chooses the law of the spring or of a field. A friction chosen earlier as
+// the law itself (fluid or solid) keeps acting: it becomes the friction term
+// of the spring, B and E laws, and with g it stays the law (its constant
+// acceleration holds g). Otherwise it would stay listed but stop braking.
+void selectLawKeepingFriction(ForceModel& model, ForceLaw law);
+
 // "g": the field (0, -g); the pendulum keeps its own law.
 void selectUniformGravity(ForceModel& model, FieldDrawing& fields, double g);
 
@@ -43,7 +49,8 @@ void confirmMagnetic(ForceModel& model, const FieldDrawing& fields);
 void setMagneticField(ForceModel& model, FieldDrawing& fields, double bz);
 
 // "Supprimer": no field, no base acceleration, constant forces only; the B
-// value is kept for the next "B".
+// value is kept for the next "B". A friction stays: a friction law is kept,
+// the friction term of E or B becomes the law.
 void removeFields(ForceModel& model, FieldDrawing& fields, RunState& run);
 
 }  // namespace vortilo

@@ -1,5 +1,6 @@
 #include "ui/forces/FrictionCommands.h"
 
+#include "forces/FieldTransitions.h"
 #include "forces/ForceLawSetup.h"
 #include "forces/ForceListEditing.h"
 #include "render/Surface.h"
@@ -279,18 +280,21 @@ void FrictionCommands::spring()
         window_.dialogs().message(forceListFullMessage(), title, MessageIcon::Warning);
         return;
     }
-    const ForceLaw previousLaw = model.law;
+    const ForceModel previous = model;
     using lawquestions::Answer;
 
     // A wrong separator starts the command again from the name.
     for (;;) {
-        model.law = ForceLaw::Spring;
+        model.law = previous.law;
+        model.frictionKind = previous.frictionKind;
+        selectLawKeepingFriction(model, ForceLaw::Spring);
         lawquestions::showForceScale(window_);
         const auto name = window_.dialogs().input(QStringLiteral("Nom de la tension du ressort : "),
                                                   title, QStringLiteral("T"));
         if (!name || name->isEmpty()) {
             // Nothing was chosen: the law in force stays.
-            model.law = previousLaw;
+            model.law = previous.law;
+            model.frictionKind = previous.frictionKind;
             return;
         }
 

@@ -141,16 +141,26 @@ void TestForceVectors::fieldCommands_data()
     QTest::addColumn<int>("lawAfter");
     QTest::addColumn<double>("gravityY");
     QTest::addColumn<double>("inclined");
+    QTest::addColumn<int>("kindBefore");  // friction term
+    QTest::addColumn<int>("kindAfter");
 
     const double gp = 9.81 * std::sin(30 * kAnglePi / 180);
-    QTest::newRow("g from constant forces") << 0 << "g" << 8 << -9.81 << 0.0;
-    QTest::newRow("g keeps the pendulum") << 7 << "g" << 7 << -9.81 << 0.0;
-    QTest::newRow("g after E") << 10 << "g" << 8 << -9.81 << 0.0;
-    QTest::newRow("g' replaces the pendulum") << 7 << "g'" << 8 << -gp << gp;
-    QTest::newRow("g' after a spring") << 3 << "g'" << 8 << -gp << gp;
-    QTest::newRow("E") << 8 << "E" << 10 << -9.81 << 0.0;
-    QTest::newRow("B") << 1 << "B" << 9 << -9.81 << 0.0;
-    QTest::newRow("Supprimer") << 9 << "Supprimer" << 0 << 0.0 << 0.0;
+    QTest::newRow("g from constant forces") << 0 << "g" << 8 << -9.81 << 0.0 << 0 << 0;
+    QTest::newRow("g keeps the pendulum") << 7 << "g" << 7 << -9.81 << 0.0 << 0 << 0;
+    QTest::newRow("g after E") << 10 << "g" << 8 << -9.81 << 0.0 << 0 << 0;
+    QTest::newRow("g' replaces the pendulum") << 7 << "g'" << 8 << -gp << gp << 0 << 0;
+    QTest::newRow("g' after a spring") << 3 << "g'" << 8 << -gp << gp << 0 << 0;
+    QTest::newRow("E") << 8 << "E" << 10 << -9.81 << 0.0 << 0 << 0;
+    QTest::newRow("B") << 0 << "B" << 9 << -9.81 << 0.0 << 0 << 0;
+    QTest::newRow("Supprimer") << 9 << "Supprimer" << 0 << 0.0 << 0.0 << 0 << 0;
+    // A friction keeps braking whatever field comes after it.
+    QTest::newRow("B after fluid friction") << 1 << "B" << 9 << -9.81 << 0.0 << 0 << 1;
+    QTest::newRow("E after solid friction") << 2 << "E" << 10 << -9.81 << 0.0 << 0 << 2;
+    QTest::newRow("g keeps fluid friction") << 1 << "g" << 1 << -9.81 << 0.0 << 0 << 0;
+    QTest::newRow("g' keeps solid friction") << 2 << "g'" << 2 << -gp << gp << 0 << 0;
+    QTest::newRow("Supprimer keeps a friction law") << 1 << "Supprimer" << 1 << 0.0 << 0.0 << 0 << 0;
+    QTest::newRow("Supprimer after E with friction")
+        << 10 << "Supprimer" << 1 << 0.0 << 0.0 << 1 << 0;
 }
 
 void TestForceVectors::fieldCommands()
@@ -160,12 +170,15 @@ void TestForceVectors::fieldCommands()
     QFETCH(int, lawAfter);
     QFETCH(double, gravityY);
     QFETCH(double, inclined);
+    QFETCH(int, kindBefore);
+    QFETCH(int, kindAfter);
 
     ForceModel model;
     FieldDrawing fields;
     RunState run;
     run.baseAccelX = run.baseAccelY = 3;
     model.law = ForceLaw(lawBefore);
+    model.frictionKind = FrictionKind(kindBefore);
     model.gravityY = -9.81;
     model.electricX = 500;
     if (command == "g") selectUniformGravity(model, fields, 9.81);
@@ -175,6 +188,7 @@ void TestForceVectors::fieldCommands()
     if (command == "Supprimer") removeFields(model, fields, run);
 
     QCOMPARE(int(model.law), lawAfter);
+    QCOMPARE(int(model.frictionKind), kindAfter);
     QCOMPARE(model.gravityX, 0.0);
     QVERIFY(qFuzzyCompare(1 + model.gravityY, 1 + gravityY));
     QVERIFY(qFuzzyCompare(1 + fields.inclinedGravity, 1 + inclined));

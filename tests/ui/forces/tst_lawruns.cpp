@@ -141,6 +141,25 @@ void TestLawRuns::lawRuns_data()
                       largest("amplitude", std::abs(amplitude - 0.2), 1e-5);
            });
 
+    // A friction chosen before the spring keeps braking it: successive swings
+    // shrink by exp(-k T / 2m), T the damped period.
+    QTest::newRow("spring after fluid friction: damped")
+        << Setup([](LawFixture& f) {
+               scene(f, 1.0 / 390, {3000, 3000}, 0.001, 3000, 0, 0);
+               friction(f, "mnufrottfluide", "0,5");
+               f.answer({"T", "20", "0,1", "0"});
+               f.trigger("mnutensionressort");
+           })
+        << 3 << Check([](const Session& s, const RunSummary& r) {
+               std::vector<double> peaks;
+               for (int i = 2; i < r.pointCount; ++i)
+                   if (X(s, i) > X(s, i - 1) && X(s, i) >= X(s, i + 1)) peaks.push_back(X(s, i) - 0.1);
+               if (peaks.size() < 2) return QStringLiteral("%1 swings").arg(peaks.size());
+               const double gamma = 0.5 / 2, period = 2 * M_PI / std::sqrt(20 - gamma * gamma);
+               return largest("decay", std::abs(peaks[1] / peaks[0] - std::exp(-gamma * period)),
+                              1e-3);
+           });
+
     // The defaults: O = (0, -3E7) m, GM = 3.99E14; V0 = sqrt(GM / r) keeps r.
     QTest::newRow("Newton: circular orbit")
         << Setup([](LawFixture& f) {
