@@ -456,9 +456,17 @@ void ForceCommands::remove()
     s.vectorEdit.vectorAngle = angleOf(v.x, v.y);
     showForceLabels(v, s.vectorEdit.vectorAngle);
     eraseForce(i);
-    // A spring or central law loses its constant with any force.
-    s.forces.lawConstant = 0;
+    // The entry of a central force ("Fg" of Newton, "Fe" of Coulomb) takes
+    // its law's constant with it; deleting any other force leaves a spring or
+    // a central force acting as it is drawn and listed.
+    const ForceLaw law = s.forces.law;
+    if ((law == ForceLaw::Newton && name == QLatin1String("Fg")) ||
+        (law == ForceLaw::Coulomb && name == QLatin1String("Fe")))
+        s.forces.lawConstant = 0;
     removeForce(list, i);
+    // The erased shaft may have crossed the origin mark.
+    if (s.frame.hasOrigin())
+        drawOriginCross(window_.surface(), originPoint(s.frame), s.colours.trajectory);
     // A pending move follows its force down the list, or ends with it.
     PointerMode& modes = CanvasInteraction::of(window_).modes();
     if (selected_ == i) {

@@ -284,6 +284,7 @@ void TestForceCommands::removeMiddleOfThree()
         f.addForce(QStringLiteral("F%1").arg(k + 1), starts[k],
                    starts[k] + QPointF((k + 1) * N, 0));
     }
+    s.forces.law = ForceLaw::Spring;
     s.forces.lawConstant = 20;
     const ForceList before = s.forceList;
     const QPointF middle = starts[1] + QPointF(N, 0);
@@ -304,10 +305,19 @@ void TestForceCommands::removeMiddleOfThree()
         QCOMPARE(list.pointY[a], before.pointY[b]);
     }
     QCOMPARE(list.colours[2], float(colours[2]));
-    QCOMPARE(s.forces.lawConstant, 0.0);
+    QCOMPARE(s.forces.lawConstant, 20.0);  // the spring still pulls
     QCOMPARE(f.pixelsNear(middle, colours[1]), 0);  // erased
     // The base acceleration no longer counts F2.
     QVERIFY(near(s.run.baseAccelX, (list.fx[1] + list.fx[2]) / s.params.mass));
+
+    // The entry of a central force takes its law's constant with it.
+    f.addForce(QStringLiteral("Fg"), starts[0], starts[0] + QPointF(0, N));
+    s.forces.law = ForceLaw::Newton;
+    s.forces.lawConstant = 3.99e14;
+    f.dialogs->queueInput(QStringLiteral("Fg"));
+    f.trigger("mnusuppr");
+    QCOMPARE(s.forces.lawConstant, 0.0);
+    QCOMPARE(s.forceList.count, 2);
 }
 
 void TestForceCommands::removeSpecialForces_data()
@@ -355,8 +365,8 @@ void TestForceCommands::removeSpecialForces()
         QCOMPARE(x, gone ? 0.0 : 1.0);
         QCOMPARE(y, gone ? 0.0 : 2.0);
     }
-    // The listed force goes like any other: K is lost, k is kept.
-    QCOMPARE(s.forces.lawConstant, spring || alreadyDeleted ? 0.0 : 20.0);
+    // The listed force goes like any other: K and k are kept.
+    QCOMPARE(s.forces.lawConstant, spring && !alreadyDeleted ? 0.0 : 20.0);
     QCOMPARE(s.forces.frictionCoefficient, spring || alreadyDeleted ? 0.5 : 0.0);
     QCOMPARE(s.forceList.count, 1);
     QCOMPARE(s.forceList.names[1], QStringLiteral("P"));
