@@ -50,6 +50,27 @@ int appendForce(ForceList& list, const QString& name, int& pendingColour,
     return list.count;
 }
 
+namespace {
+
+std::size_t nextFreeSlot(const ForceList& list)
+{
+    const int next = usedCount(list) + 1;
+    return static_cast<std::size_t>(next <= ForceList::kMaxForces ? next : 0);
+}
+
+}  // namespace
+
+ColourNumber specialForceColour(const ForceList& list)
+{
+    return static_cast<ColourNumber>(list.colours[nextFreeSlot(list)]);
+}
+
+void setSpecialForceColour(ForceList& list, ColourNumber colour)
+{
+    const std::size_t k = nextFreeSlot(list);
+    if (k != 0) list.colours[k] = static_cast<float>(colour);
+}
+
 void removeForce(ForceList& list, int i)
 {
     const int n = usedCount(list);

@@ -29,6 +29,12 @@ QString forceListFullMessage();
 int appendForce(ForceList& list, const QString& name, int& pendingColour,
                 ColourNumber& forceColour);
 
+// The friction and spring vectors are drawn in the colour of the next free
+// entry (the slot their command used for them); with a full list, in the
+// colour of the next force.
+ColourNumber specialForceColour(const ForceList& list);
+void setSpecialForceColour(ForceList& list, ColourNumber colour);
+
 // Removes entry i (1..count): the entries above move down by one.
 void removeForce(ForceList& list, int i);
 

@@ -61,7 +61,9 @@ void resetColours(Session& session)
     c.freehand = 0;
     c.tool = paletteColour(1);
     c.magneticArrow = paletteColour(7);
-    session.forceList.colours[0] = static_cast<float>(c.force);
+    // Every free entry takes the force colour, so the friction and spring
+    // vectors of an opened scene are drawn in it.
+    session.forceList.colours.fill(static_cast<float>(c.force));
 }
 
 void resetForces(Session& session)

@@ -1,5 +1,6 @@
 #include "render/scene/SceneVectors.h"
 
+#include "forces/ForceListEditing.h"
 #include "render/scene/FrameDrawing.h"
 
 namespace vortilo {
@@ -96,7 +97,7 @@ std::vector<VectorDrawing> specialForceVectors(const SpecialForces& special,
     if (!(frame.metresPerUnit > 0))
         return out;
     const QPointF base = originPoint(frame);
-    const auto colour = static_cast<ColourNumber>(forces.colours[0]);
+    const ColourNumber colour = specialForceColour(forces);
     auto add = [&](bool chosen, double x, double y, const QString& name) {
         if (chosen && (x != 0 || y != 0))
             out.push_back(named(vector(base, x, y, scales.force, colour, frame), name,

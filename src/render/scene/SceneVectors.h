@@ -42,7 +42,7 @@ std::vector<VectorDrawing> balanceVectors(const ForceBalance& balance, const For
                                           ColourNumber colour);
 
 // The friction and spring vectors acting at the start of the motion, drawn
-// from the origin in the colour of the next force, each when it is not zero
+// from the origin in the colour of the next free entry (specialForceColour), each when it is not zero
 // (and for a friction, when its law or friction kind is chosen).
 std::vector<VectorDrawing> specialForceVectors(const SpecialForces& special,
                                                const ForceModel& model, const ForceList& forces,

@@ -255,6 +255,7 @@ void FrictionCommands::finishFriction(const Pending& pending)
 
     const ColourNumber colour =
         takeNewForceColour(s.forceList, s.annotations.pendingColour, s.colours.force);
+    setSpecialForceColour(s.forceList, colour);
     drawAtOrigin(f, pending.name, colour);
     redrawOriginMark();
     if (fluidKind) {
@@ -338,6 +339,7 @@ void FrictionCommands::spring()
             special.springX = special.springY = 0;
             return;
         }
+        setSpecialForceColour(s.forceList, colour);
         drawAtOrigin(t, *name, colour);
         surface.setFont(labelFont());
         redrawOriginMark();

@@ -41,6 +41,7 @@ class TestFrictionSpring : public QObject {
 
 private slots:
     void fluidFrictionThroughTheFrame();
+    void pendingColourStaysWithTheFriction();
     void coefficientBox_data();
     void coefficientBox();
     void emptyAnswersChangeNothing();
@@ -102,6 +103,26 @@ void TestFrictionSpring::fluidFrictionThroughTheFrame()
     const auto colour = static_cast<ColourNumber>(s.forceList.colours[0]);
     QVERIFY(f.pixelsNear(LawFixture::kOrigin + QPointF(-200, 0), colour) > 0);
     QCOMPARE(f.pixelsNear(LawFixture::kOrigin + QPointF(-600, 0), colour), 0);
+}
+
+void TestFrictionSpring::pendingColourStaysWithTheFriction()
+{
+    LawFixture f;
+    Session& s = f.session();
+    addOneForce(s);
+    s.initialVelocity.vx = 2;
+    s.annotations.pendingColour = 65280;
+    f.answer({"Ff"});
+    f.trigger("mnufrottfluide");
+    f.enterCoefficient(QStringLiteral("0,5"));
+    f.clickOk();
+    QCOMPARE(s.colours.force, ColourNumber(65280));
+    QCOMPARE(s.annotations.pendingColour, -1);
+    // The command ends with a redraw, and later redraws keep the colour.
+    const QPointF shaft = LawFixture::kOrigin + QPointF(-200, 0);
+    QVERIFY(f.pixelsNear(shaft, 65280) > 0);
+    f.window->redrawScene();
+    QVERIFY(f.pixelsNear(shaft, 65280) > 0);
 }
 
 void TestFrictionSpring::coefficientBox_data()
