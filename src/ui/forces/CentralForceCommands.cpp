@@ -62,6 +62,16 @@ void CentralForceCommands::drawEntry(int index)
     if (s.frame.zoomFactor == 8) window_.redrawScene();
 }
 
+// The entry of the force, appended before its questions; it takes its
+// colour (and a pending one) only once they are answered.
+int CentralForceCommands::appendEntry(const QString& name)
+{
+    Session& s = window_.session();
+    int noColour = -1;
+    ColourNumber unusedColour = s.colours.force;
+    return appendForce(s.forceList, name, noColour, unusedColour);
+}
+
 // The end of both commands: the entry's colour and its force at the start,
 // the force scale fitted to it when it is the only force, then the drawing.
 void CentralForceCommands::storeAndDraw(int index, VectorComponents force)
@@ -114,10 +124,7 @@ CentralForceCommands::Outcome CentralForceCommands::newtonOnce(ForceLaw previous
     }
     model.bodyRadius = radius.value;
 
-    // The entry takes its colour only once the questions are answered.
-    int noColour = -1;
-    ColourNumber unusedColour = s.colours.force;
-    const int index = appendForce(s.forceList, QStringLiteral("Fg"), noColour, unusedColour);
+    const int index = appendEntry(QStringLiteral("Fg"));
     const QString name = s.forceList.names[static_cast<std::size_t>(index)];
     const auto ask = [&](const char* prompt, const QString& proposed) {
         return lawquestions::askNumber(window_, text(prompt), name, proposed);
@@ -178,9 +185,7 @@ CentralForceCommands::Outcome CentralForceCommands::coulombOnce(ForceLaw previou
     lawquestions::showForceScale(window_);
     model.law = ForceLaw::Coulomb;
 
-    int noColour = -1;
-    ColourNumber unusedColour = s.colours.force;
-    const int index = appendForce(s.forceList, QStringLiteral("Fe"), noColour, unusedColour);
+    const int index = appendEntry(QStringLiteral("Fe"));
     const QString name = s.forceList.names[static_cast<std::size_t>(index)];
     const auto ask = [&](const char* prompt, const QString& proposed) {
         return lawquestions::askNumber(window_, text(prompt), name, proposed);

@@ -30,6 +30,7 @@ private:
     Outcome coulombOnce(ForceLaw previousLaw);
     void showZeroForceLabels();
     void refuseScale(const QString& text);
+    int appendEntry(const QString& name);
     void storeAndDraw(int index, VectorComponents force);
     void drawEntry(int index);
 
