@@ -33,6 +33,13 @@ QString forceListFullMessage()
                           "avant d'en ajouter une autre.");
 }
 
+bool refuseFullForceList(Dialogs& dialogs, const ForceList& list, const QString& title)
+{
+    if (!forceListFull(list)) return false;
+    dialogs.message(forceListFullMessage(), title, MessageIcon::Warning);
+    return true;
+}
+
 int appendForce(ForceList& list, const QString& name, int& pendingColour,
                 ColourNumber& forceColour)
 {

@@ -3,6 +3,7 @@
 #include "forces/ForceList.h"
 #include "forces/VectorGeometry.h"
 #include "shell/Colour.h"
+#include "shell/Dialogs.h"
 #include <QString>
 
 namespace vortilo {
@@ -22,6 +23,9 @@ int findForce(const ForceList& list, const QString& name);
 bool forceListFull(const ForceList& list);
 // The message shown instead of appending to a full list.
 QString forceListFullMessage();
+// Shows that message (warning, the command's title) and returns true when
+// the list is full; the command then stops.
+bool refuseFullForceList(Dialogs& dialogs, const ForceList& list, const QString& title);
 
 // Appends an entry named `name` in the colour of the next force and returns
 // its index. A pending colour (-1: none) is taken by the entry and becomes

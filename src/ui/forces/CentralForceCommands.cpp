@@ -92,15 +92,18 @@ void CentralForceCommands::storeAndDraw(int index, VectorComponents force)
 
 void CentralForceCommands::newton()
 {
+    runCommand(QStringLiteral("Force de gravitation"), &CentralForceCommands::newtonOnce);
+}
+
+// Both commands: refused on a full list; a wrong separator starts again with
+// the list as it was.
+void CentralForceCommands::runCommand(const QString& title,
+                                      Outcome (CentralForceCommands::*once)(ForceLaw))
+{
     Session& s = window_.session();
-    if (forceListFull(s.forceList)) {
-        window_.dialogs().message(forceListFullMessage(), QStringLiteral("Force de gravitation"),
-                                  MessageIcon::Warning);
-        return;
-    }
-    // A wrong separator starts again with the list as it was.
+    if (refuseFullForceList(window_.dialogs(), s.forceList, title)) return;
     const ForceLaw previousLaw = s.forces.law;
-    while (newtonOnce(previousLaw) == Outcome::Restart) {
+    while ((this->*once)(previousLaw) == Outcome::Restart) {
     }
 }
 
@@ -166,14 +169,7 @@ CentralForceCommands::Outcome CentralForceCommands::newtonOnce(ForceLaw previous
 
 void CentralForceCommands::coulomb()
 {
-    Session& s = window_.session();
-    if (forceListFull(s.forceList)) {
-        window_.dialogs().message(forceListFullMessage(), QStringLiteral("Fe"), MessageIcon::Warning);
-        return;
-    }
-    const ForceLaw previousLaw = s.forces.law;
-    while (coulombOnce(previousLaw) == Outcome::Restart) {
-    }
+    runCommand(QStringLiteral("Fe"), &CentralForceCommands::coulombOnce);
 }
 
 CentralForceCommands::Outcome CentralForceCommands::coulombOnce(ForceLaw previousLaw)

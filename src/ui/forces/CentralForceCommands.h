@@ -26,6 +26,7 @@ private:
     enum class Outcome { Done, Stopped, Restart };
     // previousLaw: the law before the command, given back when the first
     // question is left empty.
+    void runCommand(const QString& title, Outcome (CentralForceCommands::*once)(ForceLaw));
     Outcome newtonOnce(ForceLaw previousLaw);
     Outcome coulombOnce(ForceLaw previousLaw);
     void showZeroForceLabels();

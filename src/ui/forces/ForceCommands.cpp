@@ -130,11 +130,7 @@ void ForceCommands::add()
     Session& s = window_.session();
     ForceList& list = s.forceList;
     dropUnfinishedEntry();
-    if (forceListFull(list)) {
-        window_.dialogs().message(forceListFullMessage(), QStringLiteral("Nom"),
-                                  MessageIcon::Warning);
-        return;
-    }
+    if (refuseFullForceList(window_.dialogs(), list, QStringLiteral("Nom"))) return;
     clearBalanceModes(s.balance);
     hideForceTable(window_);
     vectorlabels::showScale(window_, s.scales.force, kUnit,

@@ -108,10 +108,7 @@ void FrictionCommands::beginFriction(Kind kind)
     abandonFriction();
     if (!available(kind)) return;
     const QString title = text(kind == Kind::Fluid ? kFluidTitle : kSolidTitle);
-    if (forceListFull(s.forceList)) {
-        window_.dialogs().message(forceListFullMessage(), title, MessageIcon::Warning);
-        return;
-    }
+    if (refuseFullForceList(window_.dialogs(), s.forceList, title)) return;
     lawquestions::showForceScale(window_);
 
     const QString proposed = kind == Kind::Fluid ? QStringLiteral("Ff") : QStringLiteral("Fs");
@@ -277,10 +274,7 @@ void FrictionCommands::spring()
     Session& s = window_.session();
     ForceModel& model = s.forces;
     const QString title = text(kSpringTitle);
-    if (forceListFull(s.forceList)) {
-        window_.dialogs().message(forceListFullMessage(), title, MessageIcon::Warning);
-        return;
-    }
+    if (refuseFullForceList(window_.dialogs(), s.forceList, title)) return;
     const ForceModel previous = model;
     using lawquestions::Answer;
 
