@@ -37,7 +37,7 @@ struct Drag {
         WorldFrame& f = window->session().frame;
         f.originX = 6000 * f.metresPerUnit;
         f.originY = 4000 * f.metresPerUnit;
-        window->action(QStringLiteral("mnuvitdefin"))->trigger();
+        window->action(MenuId::mnuvitdefin).trigger();
         send(QEvent::MouseButtonPress, QPointF(6000, 4000), Qt::LeftButton, Qt::LeftButton);
     }
     ~Drag() { send(QEvent::MouseButtonRelease, QPointF(6000, 4000), Qt::LeftButton, {}); }

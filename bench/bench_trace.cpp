@@ -3,6 +3,7 @@
 // The window is built once; each iteration runs the trajectory again.
 #include "shell/ScriptedDialogs.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/app/CommandGroups.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
 
@@ -29,7 +30,8 @@ struct Window {
         window->resize(1280, 770);
         window->show();
         while (!window->statusBar()->isVisible()) QApplication::processEvents();
-        run = &window->addCommands<RunCommands>();
+        const SharedPieces pieces = makeSharedPieces(*window);
+        run = &window->addCommands<RunCommands>(pieces.canvas, pieces.magneticFrame);
     }
 };
 
@@ -60,7 +62,7 @@ void wholeTrace(benchmark::State& state)
     Window& w = sharedWindow();
     const int points = int(state.range(0));
     setUp(w.window->session(), points, int(state.range(1)));
-    QAction* trace = w.window->action(QStringLiteral("mnutracé"));
+    QAction* trace = &w.window->action(MenuId::mnutrace);
     for (auto _ : state) {
         trace->trigger();
         while (w.run->driver().isRunning() || !trace->isEnabled())

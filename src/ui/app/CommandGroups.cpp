@@ -1,37 +1,54 @@
 #include "ui/app/CommandGroups.h"
 
-#include "ui/frame/FrameCommands.h"
 #include "ui/forces/BalanceCommands.h"
 #include "ui/forces/CentralForceCommands.h"
 #include "ui/forces/FieldCommands.h"
-#include "ui/forces/FrictionCommands.h"
 #include "ui/forces/ForceCommands.h"
-#include "ui/scene/redraw/SceneRedraw.h"
+#include "ui/forces/FrictionCommands.h"
+#include "ui/forces/MagneticFrame.h"
+#include "ui/forces/ModifyFrame.h"
 #include "ui/forces/VelocityCommands.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/frame/FrameCommands.h"
+#include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/scene/files/SceneFileCommands.h"
+#include "ui/scene/redraw/SceneRedraw.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/simulation/RunCommands.h"
 #include "ui/simulation/params/ParameterCommands.h"
 #include "ui/simulation/pendulum/PendulumCommands.h"
-#include "ui/simulation/RunCommands.h"
 
 namespace vortilo {
 
-void installCommandGroups(MainWindow& window)
+SharedPieces makeSharedPieces(MainWindow& window)
 {
-    // One line per subsystem, in menu order.
-    (void)window;
-    window.addCommands<FrameCommands>();
-    window.addCommands<SceneRedraw>();
-    window.addCommands<SceneFileCommands>();
-    window.addCommands<ParameterCommands>();
-    window.addCommands<PendulumCommands>();
-    window.addCommands<VelocityCommands>();
-    window.addCommands<FieldCommands>();
-    window.addCommands<FrictionCommands>();
-    window.addCommands<CentralForceCommands>();
-    window.addCommands<ForceCommands>();
-    window.addCommands<BalanceCommands>();
-    window.addCommands<RunCommands>();
+    // The frames are widgets of the client area, which owns them.
+    auto* magneticFrame = new MagneticFrame(window);
+    auto& canvas = window.addCommands<CanvasInteraction>(*magneticFrame);
+    auto* modifyFrame = new ModifyFrame(window);
+    return {*magneticFrame, canvas, *modifyFrame};
+}
+
+CommandGroups installCommandGroups(MainWindow& window)
+{
+    // One line per group, in menu order where nothing else decides it: a
+    // group comes after the groups it is given.
+    const SharedPieces shared = makeSharedPieces(window);
+    auto& frame = window.addCommands<FrameCommands>(shared.canvas);
+    auto& redraw = window.addCommands<SceneRedraw>();
+    auto& fields = window.addCommands<FieldCommands>(shared.canvas, shared.modifyFrame,
+                                                     shared.magneticFrame);
+    auto& parameters = window.addCommands<ParameterCommands>(fields);
+    auto& files = window.addCommands<SceneFileCommands>(*parameters.dialog());
+    auto& pendulum = window.addCommands<PendulumCommands>();
+    auto& velocity = window.addCommands<VelocityCommands>(shared.canvas, shared.modifyFrame);
+    auto& friction = window.addCommands<FrictionCommands>();
+    auto& centralForces = window.addCommands<CentralForceCommands>();
+    auto& forces =
+        window.addCommands<ForceCommands>(shared.canvas, shared.modifyFrame, frame);
+    auto& balance = window.addCommands<BalanceCommands>();
+    auto& run = window.addCommands<RunCommands>(shared.canvas, shared.magneticFrame);
+    return {shared,   frame,    redraw,        fields, parameters, files, pendulum,
+            velocity, friction, centralForces, forces, balance,    run};
 }
 
 }  // namespace vortilo

@@ -19,14 +19,10 @@ namespace vortilo {
 
 BalanceCommands::BalanceCommands(MainWindow& window) : QObject(&window), window_(window)
 {
-    if (QMenu* m = window.menu(QStringLiteral("mnusomme")))
-        connect(m, &QMenu::aboutToShow, this, &BalanceCommands::openSumMenu);
-    connect(window.action(QStringLiteral("mnunonnulle")), &QAction::triggered, this,
-            &BalanceCommands::nonZeroSum);
-    connect(window.action(QStringLiteral("mnu1F")), &QAction::triggered, this,
-            &BalanceCommands::oneUnknown);
-    connect(window.action(QStringLiteral("mnu2F")), &QAction::triggered, this,
-            &BalanceCommands::twoUnknowns);
+    window.bind(MenuId::mnusomme, this, &BalanceCommands::openSumMenu);
+    window.bind(MenuId::mnunonnulle, this, &BalanceCommands::nonZeroSum);
+    window.bind(MenuId::mnu1F, this, &BalanceCommands::oneUnknown);
+    window.bind(MenuId::mnu2F, this, &BalanceCommands::twoUnknowns);
 }
 
 void BalanceCommands::openSumMenu()

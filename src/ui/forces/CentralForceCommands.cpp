@@ -29,22 +29,20 @@ QString regional(const char* withPoint, bool decimalComma)
 
 CentralForceCommands::CentralForceCommands(MainWindow& window) : QObject(&window), window_(window)
 {
-    connect(window.action(QStringLiteral("mnunewton")), &QAction::triggered, this,
-            &CentralForceCommands::newton);
-    connect(window.action(QStringLiteral("mnucoulomb")), &QAction::triggered, this,
-            &CentralForceCommands::coulomb);
+    window.bind(MenuId::mnunewton, this, &CentralForceCommands::newton);
+    window.bind(MenuId::mnucoulomb, this, &CentralForceCommands::coulomb);
 }
 
 void CentralForceCommands::showZeroForceLabels()
 {
     vectorlabels::showForce(window_, 0, 0, 0);
-    vectorlabels::setValue(window_, "lblalpha", QStringLiteral("0"));
+    window_.strip().setValue(StripSlot::Alpha, QStringLiteral("0"));
 }
 
 void CentralForceCommands::refuseScale(const QString& message)
 {
     window_.dialogs().message(message, QStringLiteral("Echelle incorrecte"), MessageIcon::Warning);
-    window_.action(QStringLiteral("mnunouveau"))->trigger();
+    window_.newScene();
 }
 
 void CentralForceCommands::drawEntry(int index)

@@ -35,20 +35,18 @@ QString fixed(const Session& s, double v, const char* pattern)
 
 }  // namespace
 
-FieldCommands::FieldCommands(MainWindow& window)
-    : QObject(&window), window_(window), gesture_(*this),
-      magneticFrame_(new MagneticFrame(window))
+FieldCommands::FieldCommands(MainWindow& window, CanvasInteraction& canvas,
+                             ModifyFrame& modifyFrame, MagneticFrame& magneticFrame)
+    : QObject(&window), window_(window), canvas_(canvas), modifyFrame_(modifyFrame),
+      gesture_(*this), magneticFrame_(&magneticFrame)
 {
-    auto on = [this](const char* name, void (FieldCommands::*slot)()) {
-        connect(window_.action(QString::fromUtf8(name)), &QAction::triggered, this, slot);
-    };
-    on("mnug", &FieldCommands::gravity);
-    on("mnugsinalpha", &FieldCommands::inclinedGravity);
-    on("mnue", &FieldCommands::electric);
-    on("mnub", &FieldCommands::magnetic);
-    on("mnumodifE", &FieldCommands::modifyElectric);
-    on("mnumodifB", &FieldCommands::modifyMagnetic);
-    on("mnuchampsuppr", &FieldCommands::removeFields);
+    window.bind(MenuId::mnug, this, &FieldCommands::gravity);
+    window.bind(MenuId::mnugsinalpha, this, &FieldCommands::inclinedGravity);
+    window.bind(MenuId::mnue, this, &FieldCommands::electric);
+    window.bind(MenuId::mnub, this, &FieldCommands::magnetic);
+    window.bind(MenuId::mnumodifE, this, &FieldCommands::modifyElectric);
+    window.bind(MenuId::mnumodifB, this, &FieldCommands::modifyMagnetic);
+    window.bind(MenuId::mnuchampsuppr, this, &FieldCommands::removeFields);
 
     MagneticFrame* b = magneticFrame_;
     connect(b->plusButton(), &QPushButton::clicked, this, &FieldCommands::increaseB);
@@ -63,15 +61,15 @@ FieldCommands::FieldCommands(MainWindow& window)
     connect(&window, &MainWindow::sceneReset, b, &QWidget::hide);
     connect(&window, &MainWindow::sceneReset, this, &FieldCommands::restoreStrip);
 
-    CanvasInteraction::of(window).addHandler(PointerFlag::Field, &gesture_);
+    canvas.addHandler(PointerFlag::Field, &gesture_);
 
-    ModifyFrame& frame = ModifyFrame::of(window);
+    ModifyFrame& frame = modifyFrame;
     // Modifier B narrows the strip; Annuler gives it back.
     connect(frame.cancelButton(), &QPushButton::clicked, this, &FieldCommands::restoreStrip);
     frame.setTarget(kElectricTarget,
                     {[this] {
                          const Session& s = window_.session();
-                         ModifyFrame& f = ModifyFrame::of(window_);
+                         ModifyFrame& f = modifyFrame_;
                          f.valueBox()->setText(vectorlabels::valueText(
                              window_, std::hypot(s.forces.electricX, s.forces.electricY)));
                          f.angleBox()->setText(vectorlabels::angleText(
@@ -81,7 +79,7 @@ FieldCommands::FieldCommands(MainWindow& window)
     frame.setTarget(kMagneticTarget,
                     {[this] {
                          const Session& s = window_.session();
-                         ModifyFrame& f = ModifyFrame::of(window_);
+                         ModifyFrame& f = modifyFrame_;
                          f.valueBox()->setText(vectorlabels::valueText(
                              window_, std::abs(s.forces.magneticField)));
                          f.angleBox()->setText(s.forces.magneticField > 0 ? QStringLiteral("0")
@@ -137,22 +135,21 @@ void FieldCommands::showGravityLabels(const char* value, const char* x, const ch
                                       double shown, double gx, double gy)
 {
     const Session& s = window_.session();
-    vectorlabels::showCaptions(window_, {value, "alpha(°)", x, y});
-    vectorlabels::setVisible(window_, "lblalpha", false);
-    vectorlabels::setValue(window_, "lblv", fixed(s, shown, "#0.00"));
-    vectorlabels::setValue(window_, "lblalpha", fixed(s, 0, "00.00"));
-    vectorlabels::setValue(window_, "lblvx", fixed(s, gx, "#0.00"));
-    vectorlabels::setValue(window_, "lblvy", fixed(s, gy, "#0.00"));
-    window_.label(QStringLiteral("lblunite"))->setText(QString::fromUtf8(kGravityUnit));
+    window_.strip().showCaptions({value, "alpha(°)", x, y});
+    window_.strip().setShown(StripSlot::Alpha, false);
+    window_.strip().setValue(StripSlot::V, fixed(s, shown, "#0.00"));
+    window_.strip().setValue(StripSlot::Alpha, fixed(s, 0, "00.00"));
+    window_.strip().setValue(StripSlot::Vx, fixed(s, gx, "#0.00"));
+    window_.strip().setValue(StripSlot::Vy, fixed(s, gy, "#0.00"));
+    window_.scale().setUnit(QString::fromUtf8(kGravityUnit));
     window_.scaleBox()->setText(QStringLiteral("5"));
     window_.scaleBox()->setEnabled(false);
 }
 
 void FieldCommands::showMagneticLabel()
 {
-    vectorlabels::showCaptions(window_, {"B(T)"});
-    vectorlabels::setValue(window_, "lblv",
-                           vectorlabels::valueText(window_, window_.session().fields.shownFieldValue));
+    window_.strip().showCaptions({"B(T)"});
+    window_.strip().setValue(StripSlot::V, vectorlabels::valueText(window_, window_.session().fields.shownFieldValue));
 }
 
 void FieldCommands::narrowStrip(int twips)
@@ -176,7 +173,7 @@ void FieldCommands::gravity()
 {
     Session& s = window_.session();
     const double g = s.params.gravity;
-    window_.label(QStringLiteral("lblunite"))->setText(QString::fromUtf8(kGravityUnit));
+    window_.scale().setUnit(QString::fromUtf8(kGravityUnit));
     eraseGravitySymbols();
     adoptPendingColour();
     s.scales.gravity = kSymbolScale;
@@ -184,14 +181,14 @@ void FieldCommands::gravity()
                       s.colours.field);
     selectUniformGravity(s.forces, s.fields, g);
     showGravityLabels("g(m/s2)", "gx(m/s2)", "gy(m/s2)", g, s.forces.gravityX, s.forces.gravityY);
-    if (QLabel* lblg = window_.label(QStringLiteral("lblg"))) lblg->setText(fixed(s, g, "0.00"));
+    window_.values().setValue(ValueRow::Gravity, fixed(s, g, "0.00"));
     if (s.frame.zoomFactor == 8) window_.redrawScene();
 }
 
 void FieldCommands::inclinedGravity()
 {
     Session& s = window_.session();
-    window_.label(QStringLiteral("lblunite"))->setText(QString::fromUtf8(kGravityUnit));
+    window_.scale().setUnit(QString::fromUtf8(kGravityUnit));
     window_.scaleBox()->setText(QStringLiteral("5"));
     window_.scaleBox()->setEnabled(false);
 
@@ -227,20 +224,20 @@ void FieldCommands::inclinedGravity()
 void FieldCommands::electric()
 {
     Session& s = window_.session();
-    window_.label(QStringLiteral("lblunite"))->setText(QStringLiteral("V/m"));
+    window_.scale().setUnit(QStringLiteral("V/m"));
     // Every other mode off, the measuring tools too: E with the measuring
     // mode left on would be the acceleration tool.
-    CanvasInteraction& canvas = CanvasInteraction::of(window_);
+    CanvasInteraction& canvas = canvas_;
     canvas.modes().only(PointerFlag::Field);
     vectorlabels::showScale(window_, s.scales.field, QStringLiteral("V/m"), true);
     eraseElectric();
     window_.surface().setForeColour(textColour());
-    vectorlabels::showCaptions(window_, {"E(V/m)", "alpha(°)", "Ex(V/m)", "Ey(V/m)"});
+    window_.strip().showCaptions({"E(V/m)", "alpha(°)", "Ex(V/m)", "Ey(V/m)"});
     const QString zero = vectorlabels::valueText(window_, 0);
-    vectorlabels::setValue(window_, "lblv", zero);
-    vectorlabels::setValue(window_, "lblvx", zero);
-    vectorlabels::setValue(window_, "lblvy", zero);
-    vectorlabels::setValue(window_, "lblalpha", QStringLiteral(" 0"));
+    window_.strip().setValue(StripSlot::V, zero);
+    window_.strip().setValue(StripSlot::Vx, zero);
+    window_.strip().setValue(StripSlot::Vy, zero);
+    window_.strip().setValue(StripSlot::Alpha, QStringLiteral(" 0"));
     canvas.gesture().clearAnchor();
     selectElectricField(s.forces);
     adoptPendingColour();
@@ -286,7 +283,7 @@ void FieldCommands::modifyElectric()
     window_.surface().setFont(labelFont());
     vectorlabels::setScaleEnabled(window_, false);
     s.fields.electricAngle = angleOf(ex, ey);
-    ModifyFrame::of(window_).open(
+    modifyFrame_.open(
         kElectricTarget, QStringLiteral("Modification du champ électrique"),
         vectorlabels::valueText(window_, std::hypot(ex, ey)),
         vectorlabels::angleText(window_, std::round(s.fields.electricAngle)));
@@ -295,7 +292,7 @@ void FieldCommands::modifyElectric()
 void FieldCommands::acceptElectric()
 {
     Session& s = window_.session();
-    ModifyFrame& frame = ModifyFrame::of(window_);
+    ModifyFrame& frame = modifyFrame_;
     const double value = frame.readValue();
     const double angle = frame.readAngle();
     const double magnitude = std::hypot(s.forces.electricX, s.forces.electricY);
@@ -349,7 +346,7 @@ void FieldCommands::acceptElectric()
 void FieldCommands::magnetic()
 {
     Session& s = window_.session();
-    PointerMode& modes = CanvasInteraction::of(window_).modes();
+    PointerMode& modes = canvas_.modes();
     modes.fieldMode = modes.velocityMode = modes.originMode = false;
     modes.segmentMode = modes.rectangleMode = modes.circleMode = false;
     vectorlabels::setScaleEnabled(window_, false);
@@ -424,7 +421,7 @@ void FieldCommands::modifyMagnetic()
     narrowStrip(840);
     s.fields.shownFieldValue = std::abs(bz);
     showMagneticLabel();
-    ModifyFrame::of(window_).open(kMagneticTarget,
+    modifyFrame_.open(kMagneticTarget,
                                   QStringLiteral("Modification du champ magnétique"),
                                   vectorlabels::valueText(window_, std::abs(bz)),
                                   bz > 0 ? QStringLiteral("0") : QStringLiteral("180"));
@@ -433,7 +430,7 @@ void FieldCommands::modifyMagnetic()
 void FieldCommands::acceptMagnetic()
 {
     Session& s = window_.session();
-    ModifyFrame& frame = ModifyFrame::of(window_);
+    ModifyFrame& frame = modifyFrame_;
     const double value = frame.readValue();
     const double angle = frame.readAngle();
     const QString storedAngle = s.forces.magneticField > 0 ? QStringLiteral("0")

@@ -7,8 +7,10 @@
 
 namespace vortilo {
 
-class MainWindow;
+class CanvasInteraction;
 class MagneticFrame;
+class MainWindow;
+class ModifyFrame;
 
 // The "&Champ" menu: the uniform fields g, g*sin(alpha), E (drawn with the
 // mouse) and B (set with the buttons of cadreB), their modification in
@@ -20,7 +22,8 @@ public:
     static constexpr int kElectricTarget = 3;
     static constexpr int kMagneticTarget = 4;
 
-    explicit FieldCommands(MainWindow& window);
+    FieldCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame,
+                  MagneticFrame& magneticFrame);
 
     void gravity();          // mnug
     void inclinedGravity();  // mnugsinalpha
@@ -69,6 +72,8 @@ private:
     ColourNumber textColour() const;
 
     MainWindow& window_;
+    CanvasInteraction& canvas_;
+    ModifyFrame& modifyFrame_;
     Gesture gesture_;
     MagneticFrame* magneticFrame_;
     int stripWidth_ = -1;  // cadre3's width while narrowed, -1 otherwise

@@ -11,6 +11,7 @@
 #include "ui/forces/ForceTable.h"
 #include "ui/forces/ModifyFrame.h"
 #include "ui/forces/VectorLabels.h"
+#include "ui/frame/FrameCommands.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/shell/MainWindow.h"
 #include <QAction>
@@ -31,33 +32,29 @@ const QString kUnit = QStringLiteral("N");
 
 }  // namespace
 
-ForceCommands::ForceCommands(MainWindow& window)
-    : QObject(&window), window_(window), addGesture_(*this), moveGesture_(*this)
+ForceCommands::ForceCommands(MainWindow& window, CanvasInteraction& canvas,
+                             ModifyFrame& modifyFrame, FrameCommands& frameCommands)
+    : QObject(&window), window_(window), canvas_(canvas), modifyFrame_(modifyFrame),
+      frameCommands_(frameCommands), addGesture_(*this), moveGesture_(*this)
 {
-    auto on = [this](const char* name, void (ForceCommands::*slot)()) {
-        if (QAction* a = window_.action(QString::fromUtf8(name)))
-            connect(a, &QAction::triggered, this, slot);
-    };
-    on("mnuajout", &ForceCommands::add);
-    on("mnumodif", &ForceCommands::modify);
-    on("mnudeplaceforce", &ForceCommands::move);
-    on("mnusuppr", &ForceCommands::remove);
-    on("mnuaffichforce", &ForceCommands::showTable);
-    if (QMenu* define = window.menu(QStringLiteral("mnudefinforce")))
-        connect(define, &QMenu::aboutToShow, this, &ForceCommands::openDefineMenu);
+    window.bind(MenuId::mnuajout, this, &ForceCommands::add);
+    window.bind(MenuId::mnumodif, this, &ForceCommands::modify);
+    window.bind(MenuId::mnudeplaceforce, this, &ForceCommands::move);
+    window.bind(MenuId::mnusuppr, this, &ForceCommands::remove);
+    window.bind(MenuId::mnuaffichforce, this, &ForceCommands::showTable);
+    window.bind(MenuId::mnudefinforce, this, &ForceCommands::openDefineMenu);
     connect(&window, &MainWindow::sceneReset, this, [this] {
         selected_ = 0;
         unfinished_ = 0;
         forceMagnitude_ = 0;
     });
 
-    CanvasInteraction& canvas = CanvasInteraction::of(window);
     canvas.addHandler(PointerFlag::Force, &addGesture_);
     canvas.addHandler(PointerFlag::ForceDrag, &moveGesture_);
 
-    ModifyFrame::of(window).setTarget(
+    modifyFrame.setTarget(
         kModifyTarget, {[this] {
-                            ModifyFrame& f = ModifyFrame::of(window_);
+                            ModifyFrame& f = modifyFrame_;
                             f.valueBox()->setText(vectorlabels::valueText(window_, forceMagnitude_));
                             f.angleBox()->setText(vectorlabels::angleText(
                                 window_, window_.session().vectorEdit.vectorAngle));
@@ -93,7 +90,7 @@ void ForceCommands::dropUnfinishedEntry()
 {
     // An "Ajouter" whose drag never came leaves a named entry with no vector:
     // it would block its name and be saved with the scene.
-    CanvasInteraction::of(window_).modes().forceMode = false;
+    canvas_.modes().forceMode = false;
     ForceList& list = window_.session().forceList;
     if (unfinished_ > 0 && unfinished_ == list.count && list.fx[slot(unfinished_)] == 0 &&
         list.fy[slot(unfinished_)] == 0)
@@ -150,7 +147,7 @@ void ForceCommands::add()
     if (name.isEmpty()) return;
 
     unfinished_ = appendForce(list, name, s.annotations.pendingColour, s.colours.force);
-    CanvasInteraction::of(window_).arm(PointerFlag::Force);
+    canvas_.arm(PointerFlag::Force);
     window_.setStatusPrompt(pointerPrompt(PointerPrompt::ForceAdd));
     s.forces.law = lawAfterAddingForce(s.forces.law);
 }
@@ -207,7 +204,7 @@ void ForceCommands::finishRelease(QPointF anchor, QPointF at)
 
     // The band ended at the last move; the force ends at the release.
     Surface& surface = window_.surface();
-    surface.line(anchor, CanvasInteraction::of(window_).gesture().dragEnd, surface.backColour());
+    surface.line(anchor, canvas_.gesture().dragEnd, surface.backColour());
     if (v.x == 0 && v.y == 0) {
         removeForce(list, i);
         return;
@@ -277,7 +274,7 @@ void ForceCommands::openFrame(int i)
     forceMagnitude_ = std::hypot(v.x, v.y);
     s.vectorEdit.vectorAngle = angleOf(v.x, v.y);
     showForceLabels(v, s.vectorEdit.vectorAngle);
-    ModifyFrame::of(window_).open(kModifyTarget, QStringLiteral("Modification de la force"),
+    modifyFrame_.open(kModifyTarget, QStringLiteral("Modification de la force"),
                                   vectorlabels::valueText(window_, forceMagnitude_),
                                   vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
 }
@@ -286,7 +283,7 @@ void ForceCommands::acceptModification()
 {
     Session& s = window_.session();
     ForceList& list = s.forceList;
-    ModifyFrame& frame = ModifyFrame::of(window_);
+    ModifyFrame& frame = modifyFrame_;
     const int i = selected_;
     if (i < 1 || i > list.count) {
         // The force went away while the frame was open.
@@ -377,7 +374,7 @@ void ForceCommands::move()
     showForceLabels(v, s.vectorEdit.vectorAngle);
     // The move alone: a drawing mode left on would also commit its object on
     // the same release.
-    CanvasInteraction::of(window_).arm(PointerFlag::ForceDrag);
+    canvas_.arm(PointerFlag::ForceDrag);
     window_.setStatusPrompt(pointerPrompt(PointerPrompt::ForceMove));
 }
 
@@ -464,7 +461,7 @@ void ForceCommands::remove()
     if (s.frame.hasOrigin())
         drawOriginCross(window_.surface(), originPoint(s.frame), s.colours.trajectory);
     // A pending move follows its force down the list, or ends with it.
-    PointerMode& modes = CanvasInteraction::of(window_).modes();
+    PointerMode& modes = canvas_.modes();
     if (selected_ == i) {
         selected_ = 0;
         modes.forceDragActive = false;
@@ -480,7 +477,7 @@ void ForceCommands::remove()
 void ForceCommands::showTable()
 {
     dropUnfinishedEntry();
-    showForceTable(window_);
+    showForceTable(window_, canvas_, frameCommands_);
 }
 
 void ForceCommands::openDefineMenu()

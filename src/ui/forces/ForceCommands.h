@@ -7,7 +7,10 @@
 
 namespace vortilo {
 
+class CanvasInteraction;
+class FrameCommands;
 class MainWindow;
+class ModifyFrame;
 
 // The force vectors of the "F&orces" menu: "&Ajouter" (a name, then a drag on
 // the canvas), "&Modifier" (in Frmmodif), "Dé&placer" (the next left release
@@ -19,7 +22,9 @@ class ForceCommands : public QObject {
 public:
     static constexpr int kModifyTarget = 2;
 
-    explicit ForceCommands(MainWindow& window);
+    // The force table goes back to the normal size through the frame commands.
+    ForceCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame,
+                  FrameCommands& frameCommands);
 
     void add();             // mnuajout, toolbar "Ajouter force"
     void modify();          // mnumodif
@@ -71,6 +76,9 @@ private:
     void finishRelease(QPointF anchor, QPointF at);
 
     MainWindow& window_;
+    CanvasInteraction& canvas_;
+    ModifyFrame& modifyFrame_;
+    FrameCommands& frameCommands_;
     AddGesture addGesture_;
     MoveGesture moveGesture_;
     int selected_ = 0;          // selectedForce

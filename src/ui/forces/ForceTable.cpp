@@ -2,12 +2,13 @@
 
 #include "forces/ForceListEditing.h"
 #include "forces/ForceTableRows.h"
+#include "shell/CommandCode.h"
 #include "ui/forces/VectorLabels.h"
+#include "ui/frame/FrameCommands.h"
 #include "ui/platform/Grid.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellStyle.h"
-#include <QAction>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -54,14 +55,15 @@ void hideForceTable(MainWindow& window)
     if (window.statusPrompt() == tablePrompt()) window.restoreDefaultPrompt();
 }
 
-void showForceTable(MainWindow& window)
+void showForceTable(MainWindow& window, CanvasInteraction& canvas, FrameCommands& frameCommands)
 {
     Session& s = window.session();
     if (s.frame.zoomFactor > 1) {
-        if (QAction* normal = window.action(QStringLiteral("mnutailllenormale"))) normal->trigger();
+        window.setCommandCode(commands::NormalSize);
+        frameCommands.normalSizeCommand();
     }
-    window.setCommandCode(54);
-    CanvasInteraction::of(window).modes().clearAll();
+    window.setCommandCode(commands::ShowForces);
+    canvas.modes().clearAll();
 
     Grid* grid = window.grid();
     if (!grid) return;

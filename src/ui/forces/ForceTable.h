@@ -5,6 +5,8 @@
 
 namespace vortilo {
 
+class CanvasInteraction;
+class FrameCommands;
 class MainWindow;
 
 // "A&fficher" of the forces menu: every force of the list, the friction and
@@ -18,7 +20,7 @@ QSize forceTableSize(int rows, int cols, int baseWidthTwips, QSize windowTwips);
 // The whole command: back to the normal size, every pointer mode off, the
 // table filled and placed, its prompt. Nothing is shown when the list and the
 // other rows are all empty.
-void showForceTable(MainWindow& window);
+void showForceTable(MainWindow& window, CanvasInteraction& canvas, FrameCommands& frameCommands);
 
 // Hides the table: the commands that change the forces (here and in the
 // friction, balance and central-force commands) call it first, since the

@@ -35,14 +35,10 @@ QString text(const char* s) { return QString::fromUtf8(s); }
 FrictionCommands::FrictionCommands(MainWindow& window)
     : QObject(&window), window_(window), frame_(new FrictionFrame(window))
 {
-    auto on = [this](const char* name, void (FrictionCommands::*slot)()) {
-        connect(window_.action(text(name)), &QAction::triggered, this, slot);
-    };
-    on("mnufrottfluide", &FrictionCommands::fluid);
-    on("mnufrottsolide", &FrictionCommands::solid);
-    on("mnutensionressort", &FrictionCommands::spring);
-    if (QMenu* menu = window.menu(QStringLiteral("mnufrottements")))
-        connect(menu, &QMenu::aboutToShow, this, &FrictionCommands::refreshFrictionItems);
+    window.bind(MenuId::mnufrottfluide, this, &FrictionCommands::fluid);
+    window.bind(MenuId::mnufrottsolide, this, &FrictionCommands::solid);
+    window.bind(MenuId::mnutensionressort, this, &FrictionCommands::spring);
+    window.bind(MenuId::mnufrottements, this, &FrictionCommands::refreshFrictionItems);
 
     connect(frame_->slider(), &QScrollBar::valueChanged, this, &FrictionCommands::sliderChanged);
     connect(frame_->slider(), &QScrollBar::sliderMoved, this, &FrictionCommands::sliderChanged);
@@ -56,8 +52,8 @@ FrictionCommands::FrictionCommands(MainWindow& window)
 void FrictionCommands::refreshFrictionItems()
 {
     const ForceModel& model = window_.session().forces;
-    window_.action(QStringLiteral("mnufrottfluide"))->setEnabled(fluidFrictionAvailable(model));
-    window_.action(QStringLiteral("mnufrottsolide"))->setEnabled(solidFrictionAvailable(model));
+    window_.action(MenuId::mnufrottfluide).setEnabled(fluidFrictionAvailable(model));
+    window_.action(MenuId::mnufrottsolide).setEnabled(solidFrictionAvailable(model));
 }
 
 // ---------------------------------------------------------------- drawing

@@ -24,12 +24,6 @@ double readNumber(const QLineEdit* box, bool decimalComma)
 
 }  // namespace
 
-ModifyFrame& ModifyFrame::of(MainWindow& window)
-{
-    if (auto* frame = window.findChild<ModifyFrame*>(QStringLiteral("Frmmodif"))) return *frame;
-    return *new ModifyFrame(window);
-}
-
 ModifyFrame::ModifyFrame(MainWindow& window)
     : QGroupBox(window.scaleFrame()->parentWidget()), window_(window)
 {

@@ -31,8 +31,8 @@ public:
         std::function<void()> accept;
     };
 
-    // The window's frame, made on first use.
-    static ModifyFrame& of(MainWindow& window);
+    // Made once per window by installCommandGroups, shared by the velocity,
+    // force and field commands.
     explicit ModifyFrame(MainWindow& window);
 
     void setTarget(int modifyTarget, Target target);

@@ -5,52 +5,11 @@
 #include "shell/NumberFormat.h"
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
-#include <QLabel>
+#include "ui/shell/ScaleBox.h"
 #include <QLineEdit>
 #include <cmath>
 
 namespace vortilo::vectorlabels {
-
-namespace {
-
-QString valueName(const QString& caption)
-{
-    return QStringLiteral("lblval") + caption.mid(3);
-}
-
-}  // namespace
-
-void showCaptions(MainWindow& window, std::initializer_list<const char*> captions)
-{
-    const QStringList names = LabelStrip::captionNames();
-    auto text = captions.begin();
-    for (const QString& name : names) {
-        const bool shown = text != captions.end();
-        QLabel* caption = window.label(name);
-        QLabel* value = window.label(valueName(name));
-        if (shown) caption->setText(QString::fromUtf8(*text++));
-        caption->setVisible(shown);
-        value->setVisible(shown);
-    }
-}
-
-void setValue(MainWindow& window, const char* caption, const QString& text)
-{
-    if (QLabel* l = window.label(valueName(QString::fromUtf8(caption)))) l->setText(text);
-}
-
-QString value(MainWindow& window, const char* caption)
-{
-    QLabel* l = window.label(valueName(QString::fromUtf8(caption)));
-    return l ? l->text() : QString();
-}
-
-void setVisible(MainWindow& window, const char* caption, bool visible)
-{
-    const QString name = QString::fromUtf8(caption);
-    if (QLabel* l = window.label(name)) l->setVisible(visible);
-    if (QLabel* l = window.label(valueName(name))) l->setVisible(visible);
-}
 
 QString valueText(MainWindow& window, double v)
 {
@@ -66,32 +25,33 @@ QString angleText(MainWindow& window, double degrees)
 
 void showComponents(MainWindow& window, double x, double y, double angle)
 {
-    setValue(window, "lblvx", valueText(window, x));
-    setValue(window, "lblvy", valueText(window, y));
-    setValue(window, "lblv", valueText(window, std::sqrt(x * x + y * y)));
-    setValue(window, "lblalpha", angleText(window, angle));
+    LabelStrip& strip = window.strip();
+    strip.setValue(StripSlot::Vx, valueText(window, x));
+    strip.setValue(StripSlot::Vy, valueText(window, y));
+    strip.setValue(StripSlot::V, valueText(window, std::sqrt(x * x + y * y)));
+    strip.setValue(StripSlot::Alpha, angleText(window, angle));
 }
 
 void showForce(MainWindow& window, double x, double y, double angle)
 {
     const double theta = window.session().frame.axisAngle;
     if (theta != 0)
-        showCaptions(window, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
+        window.strip().showCaptions({"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
     else
-        showCaptions(window, {"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
+        window.strip().showCaptions({"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
     showComponents(window, x, y, angle);
     if (theta != 0) {
         const VectorComponents r = rotatedComponents({x, y}, theta);
-        setValue(window, "lblvx2", valueText(window, r.x));
-        setValue(window, "lblvy2", valueText(window, r.y));
+        window.strip().setValue(StripSlot::Vx2, valueText(window, r.x));
+        window.strip().setValue(StripSlot::Vy2, valueText(window, r.y));
     }
-    window.label(QStringLiteral("lblunite"))->setText(QStringLiteral("N"));
+    window.scale().setUnit(QStringLiteral("N"));
 }
 
 void showScale(MainWindow& window, double scale, const QString& unit, bool enabled)
 {
     window.scaleBox()->setText(valueText(window, kUnitsPerCentimetre * scale));
-    window.label(QStringLiteral("lblunite"))->setText(unit);
+    window.scale().setUnit(unit);
     window.scaleBox()->setEnabled(enabled);
 }
 

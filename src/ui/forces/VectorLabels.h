@@ -1,22 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <initializer_list>
 
 namespace vortilo {
 
 class MainWindow;
 
-// The value strip cadre3 and the scale box as the vector commands use them.
+// Vectors shown in the value strip cadre3 and the scale box.
 namespace vectorlabels {
-
-// Shows the first captions of the strip (lblv, lblalpha, lblvx, lblvy,
-// lblvx2, lblvy2 in that order) with their values, hides the others.
-void showCaptions(MainWindow& window, std::initializer_list<const char*> captions);
-// The value label of a caption ("lblv" -> "lblvalv").
-void setValue(MainWindow& window, const char* caption, const QString& text);
-QString value(MainWindow& window, const char* caption);
-void setVisible(MainWindow& window, const char* caption, bool visible);
 
 // v, alpha, vx, vy of a vector with the value and angle formats.
 void showComponents(MainWindow& window, double x, double y, double angle);

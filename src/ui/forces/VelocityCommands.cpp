@@ -33,17 +33,17 @@ VectorDrawing velocityDrawing(const Session& s, QPointF base, double vx, double 
 
 }  // namespace
 
-VelocityCommands::VelocityCommands(MainWindow& window)
-    : QObject(&window), window_(window), gesture_(*this)
+VelocityCommands::VelocityCommands(MainWindow& window, CanvasInteraction& canvas,
+                                   ModifyFrame& modifyFrame)
+    : QObject(&window), window_(window), canvas_(canvas), modifyFrame_(modifyFrame),
+      gesture_(*this)
 {
-    connect(window.action(QStringLiteral("mnuvitdefin")), &QAction::triggered, this,
-            &VelocityCommands::define);
-    connect(window.action(QStringLiteral("mnuvitmodif")), &QAction::triggered, this,
-            &VelocityCommands::modify);
-    CanvasInteraction::of(window).addHandler(PointerFlag::Velocity, &gesture_);
-    ModifyFrame& frame = ModifyFrame::of(window);
+    window.bind(MenuId::mnuvitdefin, this, &VelocityCommands::define);
+    window.bind(MenuId::mnuvitmodif, this, &VelocityCommands::modify);
+    canvas.addHandler(PointerFlag::Velocity, &gesture_);
+    ModifyFrame& frame = modifyFrame;
     frame.setTarget(kModifyTarget, {[this] {
-                                        ModifyFrame& f = ModifyFrame::of(window_);
+                                        ModifyFrame& f = modifyFrame_;
                                         const Session& s = window_.session();
                                         f.valueBox()->setText(vectorlabels::valueText(
                                             window_, s.initialVelocity.speed));
@@ -68,7 +68,7 @@ QPointF VelocityCommands::tail()
 
 void VelocityCommands::showVelocityLabels()
 {
-    vectorlabels::showCaptions(window_, {"v(m/s)", "alpha(°)", "vx(m/s)", "vy(m/s)"});
+    window_.strip().showCaptions({"v(m/s)", "alpha(°)", "vx(m/s)", "vy(m/s)"});
 }
 
 void VelocityCommands::define()
@@ -79,12 +79,12 @@ void VelocityCommands::define()
     s.initialVelocity.startX = s.initialVelocity.startY = 0;
 
     showVelocityLabels();
-    vectorlabels::setValue(window_, "lblv", vectorlabels::valueText(window_, s.run.vx));
-    vectorlabels::setValue(window_, "lblvx", vectorlabels::valueText(window_, s.run.vx));
-    vectorlabels::setValue(window_, "lblalpha", QStringLiteral("0"));
-    vectorlabels::setValue(window_, "lblvy", vectorlabels::valueText(window_, s.run.vy));
+    window_.strip().setValue(StripSlot::V, vectorlabels::valueText(window_, s.run.vx));
+    window_.strip().setValue(StripSlot::Vx, vectorlabels::valueText(window_, s.run.vx));
+    window_.strip().setValue(StripSlot::Alpha, QStringLiteral("0"));
+    window_.strip().setValue(StripSlot::Vy, vectorlabels::valueText(window_, s.run.vy));
 
-    CanvasInteraction& canvas = CanvasInteraction::of(window_);
+    CanvasInteraction& canvas = canvas_;
     canvas.arm(PointerFlag::Velocity);
     vectorlabels::showScale(window_, s.scales.velocity, QStringLiteral("m/s"),
                             !s.scales.velocityScaleSet);
@@ -148,7 +148,7 @@ void VelocityCommands::Gesture::release(CanvasInteraction& canvas, GestureEvent&
         drawVector(surface, velocityDrawing(s, t, v.x, v.y));
         if (s.frame.zoomFactor == 8) w.redrawScene();
     }
-    if (QAction* axes = w.action(QStringLiteral("mnuaxes"))) axes->setEnabled(true);
+    w.action(MenuId::mnuaxes).setEnabled(true);
     vectorlabels::setScaleEnabled(w, false);
     s.initialVelocity.startX = s.frame.originX;
     s.initialVelocity.startY = s.frame.originY;
@@ -163,9 +163,9 @@ void VelocityCommands::modify()
     showVelocityLabels();
     s.vectorEdit.vectorAngle = angleOf(v.vx, v.vy);
     vectorlabels::showComponents(window_, v.vx, v.vy, s.vectorEdit.vectorAngle);
-    window_.label(QStringLiteral("lblunite"))->setText(QStringLiteral("m/s"));
+    window_.scale().setUnit(QStringLiteral("m/s"));
     v.speed = std::hypot(v.vx, v.vy);
-    ModifyFrame::of(window_).open(kModifyTarget, QStringLiteral("Modification de la vitesse"),
+    modifyFrame_.open(kModifyTarget, QStringLiteral("Modification de la vitesse"),
                                   vectorlabels::valueText(window_, v.speed),
                                   vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
 }
@@ -174,7 +174,7 @@ void VelocityCommands::acceptModification()
 {
     Session& s = window_.session();
     InitialVelocity& iv = s.initialVelocity;
-    ModifyFrame& frame = ModifyFrame::of(window_);
+    ModifyFrame& frame = modifyFrame_;
     const double value = frame.readValue();
     const double angle = frame.readAngle();
     VectorComponents v = componentsFromPolar(value, angle);
@@ -238,7 +238,7 @@ void VelocityCommands::drawVelocity(ColourNumber labelColour)
     Surface& surface = window_.surface();
     surface.setForeColour(labelColour);
     drawVector(surface, velocityDrawing(s, o, s.initialVelocity.vx, s.initialVelocity.vy));
-    if (QAction* axes = window_.action(QStringLiteral("mnuaxes"))) axes->setEnabled(true);
+    window_.action(MenuId::mnuaxes).setEnabled(true);
 }
 
 void VelocityCommands::redrawOriginMark()

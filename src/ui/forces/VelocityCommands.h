@@ -6,6 +6,7 @@
 
 namespace vortilo {
 
+class CanvasInteraction;
 class MainWindow;
 class ModifyFrame;
 struct VectorComponents;
@@ -18,7 +19,7 @@ class VelocityCommands : public QObject {
 public:
     static constexpr int kModifyTarget = 1;
 
-    explicit VelocityCommands(MainWindow& window);
+    VelocityCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame);
 
     void define();  // mnuvitdefin
     void modify();  // mnuvitmodif
@@ -46,6 +47,8 @@ private:
     void redrawOriginMark();
 
     MainWindow& window_;
+    CanvasInteraction& canvas_;
+    ModifyFrame& modifyFrame_;
     Gesture gesture_;
 };
 

@@ -18,10 +18,8 @@ namespace vortilo {
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
-const char* const kToolMenus[] = {"mnuvite", "mnuaccélération", "mnudistance"};
-const int kToolIcons[] = {20, 21, 18};
+constexpr MenuId kToolMenus[] = {MenuId::mnuvite, MenuId::mnuacceleration, MenuId::mnudistance};
+constexpr IconId kToolIcons[] = {IconId::VelocityTool, IconId::AccelerationTool, IconId::Ruler};
 
 // The canvas gestures of the frame commands.
 class OriginGesture : public GestureHandler {
@@ -66,9 +64,9 @@ private:
 
 }  // namespace
 
-FrameCommands::FrameCommands(MainWindow& window)
+FrameCommands::FrameCommands(MainWindow& window, CanvasInteraction& canvas)
     : window_(window),
-      canvas_(CanvasInteraction::of(window)),
+      canvas_(canvas),
       originGesture_(std::make_unique<OriginGesture>(*this)),
       newOriginGesture_(std::make_unique<NewOriginGesture>(*this)),
       zoomGesture_(std::make_unique<ZoomGesture>(*this))
@@ -78,17 +76,13 @@ FrameCommands::FrameCommands(MainWindow& window)
     canvas_.addHandler(PointerFlag::NewOrigin, newOriginGesture_.get());
     canvas_.addHandler(PointerFlag::Zoom, zoomGesture_.get());
 
-    const std::pair<const char*, void (FrameCommands::*)()> commands[] = {
-        {"mnucadre", &FrameCommands::scaleCommand},
-        {"mnupos", &FrameCommands::originCommand},
-        {"mnuaxes", &FrameCommands::axesCommand},
-        {"mnuchangeaxes", &FrameCommands::changeAxesCommand},
-        {"mnuzoom", &FrameCommands::zoomCommand},
-        {"mnutailllenormale", &FrameCommands::normalSizeCommand},
-        {"mnu_nouvelle_origine", &FrameCommands::newOriginCommand},
-    };
-    for (const auto& [name, slot] : commands)
-        if (QAction* a = window.action(utf8(name))) connect(a, &QAction::triggered, this, slot);
+    window.bind(MenuId::mnucadre, this, &FrameCommands::scaleCommand);
+    window.bind(MenuId::mnupos, this, &FrameCommands::originCommand);
+    window.bind(MenuId::mnuaxes, this, &FrameCommands::axesCommand);
+    window.bind(MenuId::mnuchangeaxes, this, &FrameCommands::changeAxesCommand);
+    window.bind(MenuId::mnuzoom, this, &FrameCommands::zoomCommand);
+    window.bind(MenuId::mnutailllenormale, this, &FrameCommands::normalSizeCommand);
+    window.bind(MenuId::mnu_nouvelle_origine, this, &FrameCommands::newOriginCommand);
     window.scaleBox()->installEventFilter(this);
 }
 
@@ -105,27 +99,24 @@ QString FrameCommands::shown(double value) const
     return formatNumber(value, s.formats.valueFormat, s.decimalComma);
 }
 
-void FrameCommands::setLabel(const char* name, const QString& text)
+void FrameCommands::showTwoLengths(const QString& first, const QString& second)
 {
-    if (QLabel* l = window_.label(utf8(name))) l->setText(text);
+    // The velocity places are put away; the last two keep what they show.
+    LabelStrip& strip = window_.strip();
+    strip.setShown({StripSlot::V, StripSlot::Alpha}, true);
+    strip.setCaption(StripSlot::V, first);
+    strip.setCaption(StripSlot::Alpha, second);
+    strip.setValue(StripSlot::V, shown(0));
+    strip.setValue(StripSlot::Alpha, shown(0));
+    strip.setShown({StripSlot::Vx, StripSlot::Vy}, false);
 }
 
-void FrameCommands::showLabels(std::initializer_list<const char*> names, bool visible)
-{
-    for (const char* name : names)
-        if (QLabel* l = window_.label(utf8(name))) l->setVisible(visible);
-}
-
-void FrameCommands::enable(const char* menuName, bool enabled)
-{
-    if (QAction* a = window_.action(utf8(menuName))) a->setEnabled(enabled);
-}
+void FrameCommands::enable(MenuId id, bool enabled) { window_.action(id).setEnabled(enabled); }
 
 void FrameCommands::untickTools()
 {
-    for (const char* name : kToolMenus)
-        if (QAction* a = window_.action(utf8(name))) a->setChecked(false);
-    for (int i : kToolIcons) window_.setIconRaised(i, false);
+    for (MenuId id : kToolMenus) window_.action(id).setChecked(false);
+    for (IconId icon : kToolIcons) window_.setIconRaised(icon, false);
 }
 
 void FrameCommands::takePendingColour(ColourNumber& target)
@@ -138,21 +129,16 @@ void FrameCommands::takePendingColour(ColourNumber& target)
 
 void FrameCommands::showAreaLabels()
 {
-    showLabels({"lblv", "lblalpha", "lblvalv", "lblvalalpha"}, true);
-    setLabel("lblv", QStringLiteral("L(m)"));
-    setLabel("lblalpha", QStringLiteral("h(m)"));
-    setLabel("lblvalv", shown(0));
-    setLabel("lblvalalpha", shown(0));
-    showLabels({"lblvx", "lblvy", "lblvalvx", "lblvalvy"}, false);
+    showTwoLengths(QStringLiteral("L(m)"), QStringLiteral("h(m)"));
     window_.refreshScaleBox();
-    setLabel("lblunite", QStringLiteral("m"));
+    window_.scale().setUnit(QStringLiteral("m"));
 }
 
 void FrameCommands::showAreaSize()
 {
     const WorldFrame& f = window_.session().frame;
-    setLabel("lblvalv", shown(f.areaWidthMetres()));
-    setLabel("lblvalalpha", shown(f.areaHeightMetres()));
+    window_.strip().setValue(StripSlot::V, shown(f.areaWidthMetres()));
+    window_.strip().setValue(StripSlot::Alpha, shown(f.areaHeightMetres()));
 }
 
 // ---------------------------------------------------------------- Echelle
@@ -294,17 +280,12 @@ void FrameCommands::enterScale()
 void FrameCommands::originCommand()
 {
     Session& s = window_.session();
-    showLabels({"lblv", "lblalpha", "lblvalv", "lblvalalpha"}, true);
-    setLabel("lblv", QStringLiteral("x(m)"));
-    setLabel("lblalpha", QStringLiteral("y(m)"));
-    setLabel("lblvalv", shown(0));
-    setLabel("lblvalalpha", shown(0));
-    showLabels({"lblvx", "lblvy", "lblvalvx", "lblvalvy"}, false);
-    setLabel("lblunite", QStringLiteral("m"));
+    showTwoLengths(QStringLiteral("x(m)"), QStringLiteral("y(m)"));
+    window_.scale().setUnit(QStringLiteral("m"));
     canvas_.arm(PointerFlag::Origin);
     window_.refreshScaleBox();
     window_.scaleBox()->setEnabled(false);
-    enable("mnuposi");
+    enable(MenuId::mnuposi);
     takePendingColour(s.colours.trajectory);
     window_.setStatusPrompt(pointerPrompt(PointerPrompt::Origin));
 }
@@ -313,7 +294,7 @@ void FrameCommands::originClick(QPointF at)
 {
     Session& s = window_.session();
     if (!placeOrigin(s.frame, at)) return;
-    enable("mnuvitesse");
+    enable(MenuId::mnuvitesse);
     s.initialVelocity.baseX = at.x();
     s.initialVelocity.baseY = at.y();
     if (s.trajectory.measured) {
@@ -323,9 +304,9 @@ void FrameCommands::originClick(QPointF at)
         drawOriginMarker(surface, originPoint(s.frame), s.runOptions.markerStyle,
                          s.colours.trajectory);
     }
-    enable("mnureinit");
-    enable("mnuaxes");
-    enable("mnuchangeaxes");
+    enable(MenuId::mnureinit);
+    enable(MenuId::mnuaxes);
+    enable(MenuId::mnuchangeaxes);
 }
 
 void FrameCommands::takeOverMeasuredTrajectory()
@@ -345,7 +326,7 @@ void FrameCommands::takeOverMeasuredTrajectory()
     s.trajectory.measured = false;
     m.newOriginMode = false;
     s.frame.newOriginPending = false;
-    enable("mnufenetres");
+    enable(MenuId::mnufenetres);
 }
 
 // ---------------------------------------------------------------- axes
@@ -363,7 +344,7 @@ void FrameCommands::axesCommand()
     drawOriginCross(surface, originPoint(f), s.colours.trajectory);
     window_.refreshScaleBox();
     if (f.positionScaleSet) window_.scaleBox()->setEnabled(false);
-    enable("mnuchangeaxes");
+    enable(MenuId::mnuchangeaxes);
 }
 
 void FrameCommands::changeAxesCommand()
@@ -403,7 +384,7 @@ void FrameCommands::zoomCommand()
     takePendingColour(s.colours.frame);
     window_.setStatusPrompt(pointerPrompt(PointerPrompt::Zoom));
     if (s.mainDialog.fileName.isEmpty()) window_.setSceneName(QString());
-    enable("mnutailllenormale");
+    enable(MenuId::mnutailllenormale);
     f.zoomFactor = 8;
 }
 
@@ -417,8 +398,9 @@ void FrameCommands::zoomDrag(QPointF at)
                 surface.backColour());
     canvas_.rubberBox(at, s.colours.frame);
     const QPointF anchor = canvas_.gesture().anchor;
-    setLabel("lblvalv", shown(std::abs(at.x() - anchor.x()) * f.metresPerUnit));
-    setLabel("lblvalalpha", shown(std::abs(at.y() - anchor.y()) * f.metresPerUnit));
+    window_.strip().setValue(StripSlot::V, shown(std::abs(at.x() - anchor.x()) * f.metresPerUnit));
+    window_.strip().setValue(StripSlot::Alpha,
+                             shown(std::abs(at.y() - anchor.y()) * f.metresPerUnit));
 }
 
 void FrameCommands::zoomRelease(QPointF at)
@@ -448,7 +430,7 @@ void FrameCommands::normalSizeCommand()
     applyNormalSize(s.frame);
     untickTools();
     window_.applyResize();
-    enable("mnutailllenormale", false);
+    enable(MenuId::mnutailllenormale, false);
     canvas_.clearModes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/FrameMath.h"
 #include "shell/Colour.h"
+#include "ui/shell/MenuId.h"
 #include <QObject>
 #include <QPointF>
 #include <memory>
@@ -21,7 +22,7 @@ class FrameCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit FrameCommands(MainWindow& window);
+    FrameCommands(MainWindow& window, CanvasInteraction& canvas);
     ~FrameCommands() override;
 
     void scaleCommand();       // mnucadre
@@ -62,9 +63,9 @@ private:
     void takeOverMeasuredTrajectory();
     void untickTools();
     void takePendingColour(ColourNumber& target);
-    void setLabel(const char* name, const QString& text);
-    void showLabels(std::initializer_list<const char*> names, bool shown);
-    void enable(const char* menuName, bool enabled = true);
+    // The first two places of the strip with these captions and 0.
+    void showTwoLengths(const QString& first, const QString& second);
+    void enable(MenuId id, bool enabled = true);
     QString shown(double value) const;
 
     MainWindow& window_;

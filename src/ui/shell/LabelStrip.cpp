@@ -6,17 +6,23 @@
 
 namespace vortilo {
 
-QStringList LabelStrip::captionNames()
-{
-    return {QStringLiteral("lblv"),  QStringLiteral("lblalpha"), QStringLiteral("lblvx"),
-            QStringLiteral("lblvy"), QStringLiteral("lblvx2"),   QStringLiteral("lblvy2")};
-}
+namespace {
 
-QStringList LabelStrip::valueNames()
-{
-    return {QStringLiteral("lblvalv"),  QStringLiteral("lblvalalpha"), QStringLiteral("lblvalvx"),
-            QStringLiteral("lblvalvy"), QStringLiteral("lblvalvx2"),   QStringLiteral("lblvalvy2")};
-}
+std::size_t index(StripSlot slot) { return static_cast<std::size_t>(slot); }
+
+struct SlotNames {
+    const char* caption;
+    const char* value;
+    const char* startCaption;
+};
+
+constexpr SlotNames kSlotNames[kStripSlots] = {
+    {"lblv", "lblvalv", "v(m/s)"},         {"lblalpha", "lblvalalpha", "alpha(°)"},
+    {"lblvx", "lblvalvx", "vx(m/s)"},      {"lblvy", "lblvalvy", "vy(m/s)"},
+    {"lblvx2", "lblvalvx2", "vx'(m/s)"},   {"lblvy2", "lblvalvy2", "vy'(m/s)"},
+};
+
+}  // namespace
 
 LabelStrip::LabelStrip(QWidget* parent) : QFrame(parent)
 {
@@ -24,19 +30,17 @@ LabelStrip::LabelStrip(QWidget* parent) : QFrame(parent)
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
 
-    static const char* const captions[] = {"v(m/s)", "alpha(°)", "vx(m/s)",
-                                           "vy(m/s)", "vx'(m/s)", "vy'(m/s)"};
     const QSize size(shell::twipsToPixels(840), shell::twipsToPixels(285));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    const QStringList names = captionNames();
-    const QStringList values = valueNames();
-    for (int i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kSlotNames); ++i) {
         for (const bool isValue : {false, true}) {
-            auto* label = new QLabel(isValue ? QStringLiteral("0,00E0") : QString::fromUtf8(captions[i]),
+            const SlotNames& names = kSlotNames[i];
+            auto* label = new QLabel(isValue ? QStringLiteral("0,00E0")
+                                             : QString::fromUtf8(names.startCaption),
                                      this);
-            label->setObjectName(isValue ? values[i] : names[i]);
+            label->setObjectName(QString::fromUtf8(isValue ? names.value : names.caption));
             label->setFixedSize(size);
             label->setAlignment(Qt::AlignCenter);
             label->setAutoFillBackground(true);
@@ -49,10 +53,45 @@ LabelStrip::LabelStrip(QWidget* parent) : QFrame(parent)
             policy.setRetainSizeWhenHidden(true);
             label->setSizePolicy(policy);
             row->addWidget(label);
-            labels_.insert(label->objectName(), label);
+            (isValue ? values_ : captions_)[i] = label;
         }
     }
     adjustSize();
+}
+
+QLabel& LabelStrip::caption(StripSlot slot) const { return *captions_[index(slot)]; }
+QLabel& LabelStrip::value(StripSlot slot) const { return *values_[index(slot)]; }
+
+void LabelStrip::setCaption(StripSlot slot, const QString& text) { caption(slot).setText(text); }
+void LabelStrip::setValue(StripSlot slot, const QString& text) { value(slot).setText(text); }
+QString LabelStrip::valueText(StripSlot slot) const { return value(slot).text(); }
+
+void LabelStrip::setShown(StripSlot slot, bool shown)
+{
+    caption(slot).setVisible(shown);
+    value(slot).setVisible(shown);
+}
+
+void LabelStrip::setShown(std::initializer_list<StripSlot> places, bool shown)
+{
+    for (StripSlot slot : places) setShown(slot, shown);
+}
+
+bool LabelStrip::isShown(StripSlot slot) const { return !caption(slot).isHidden(); }
+
+void LabelStrip::showCaptions(std::initializer_list<QString> captions)
+{
+    auto text = captions.begin();
+    for (StripSlot slot : kAllStripSlots) {
+        const bool shown = text != captions.end();
+        if (shown) setCaption(slot, *text++);
+        setShown(slot, shown);
+    }
+}
+
+void LabelStrip::setAllValues(const QString& text)
+{
+    for (QLabel* label : values_) label->setText(text);
 }
 
 }  // namespace vortilo

@@ -21,10 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -33,31 +33,31 @@
 
 namespace vortilo {
 
-struct MainWindow::MenuItems {
-    QHash<QString, QAction*> actions;
-    QHash<QString, QMenu*> menus;
-};
-
 namespace {
 
 const char* const kRunButtons[][2] = {
     {"cmdstopper", "Stopper"}, {"cmdrelancer", "Relancer"}, {"cmdfin", "Fin"}};
 
 // Items resetScene enables, disables and unticks.
-const char* const kDisabledByReset[] = {"mnufenetres", "mnuaxes", "mnuchangeaxes", "mnuvitesse",
-                                        "mnutéta"};
-const char* const kEnabledByReset[] = {"mnux",     "mnuy",     "mnuvx", "mnuvy",
-                                       "mnufrottsolide", "mnuarret", "mnutracé", "mnue"};
-const char* const kUntickedByReset[] = {"mnuaccélération", "mnuvite", "mnudistance", "mnux",
-                                        "mnuy",            "mnuvx",   "mnuvy",       "mnutéta"};
-const int kToolIcons[] = {18, 20, 21};
+constexpr MenuId kDisabledByReset[] = {MenuId::mnufenetres, MenuId::mnuaxes,
+                                       MenuId::mnuchangeaxes, MenuId::mnuvitesse, MenuId::mnuteta};
+constexpr MenuId kEnabledByReset[] = {MenuId::mnux,     MenuId::mnuy,           MenuId::mnuvx,
+                                      MenuId::mnuvy,    MenuId::mnufrottsolide, MenuId::mnuarret,
+                                      MenuId::mnutrace, MenuId::mnue};
+constexpr MenuId kUntickedByReset[] = {MenuId::mnuacceleration, MenuId::mnuvite, MenuId::mnudistance,
+                                       MenuId::mnux,            MenuId::mnuy,    MenuId::mnuvx,
+                                       MenuId::mnuvy,           MenuId::mnuteta};
+// The graph items unticked when the window is minimised (their windows close).
+constexpr MenuId kGraphItems[] = {MenuId::mnux, MenuId::mnuy, MenuId::mnuvx, MenuId::mnuvy,
+                                  MenuId::mnuteta};
+constexpr IconId kToolIcons[] = {IconId::Ruler, IconId::VelocityTool, IconId::AccelerationTool};
 
 QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
 MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::move(dialogs)), menus_(std::make_unique<MenuItems>())
+    : QMainWindow(parent), dialogs_(std::move(dialogs))
 {
     if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>(this);
     setObjectName(QStringLiteral("Vortilo"));
@@ -103,39 +103,30 @@ Surface& MainWindow::surface() { return canvas_->surface(); }
 void MainWindow::buildControls()
 {
     // Menu bar from the table: parents first, so each child finds its menu.
-    const auto& table = menuTable();
-    QHash<QString, bool> hasChildren;
-    for (const MenuEntry& e : table)
-        if (*e.parent) hasChildren.insert(utf8(e.parent), true);
-    for (const MenuEntry& e : table) {
-        const QString name = utf8(e.name);
-        const QString parentName = utf8(e.parent);
+    for (const MenuEntry& e : menuTable()) {
+        const auto id = static_cast<std::size_t>(e.id);
+        QMenu* parentMenu = e.parent == kMenuBar ? nullptr : &menu(e.parent);
+        const QString caption = utf8(e.caption);
         QAction* action = nullptr;
-        if (utf8(e.caption) == QLatin1String("-")) {
-            action = menus_->menus.value(parentName)->addSeparator();
-        } else if (hasChildren.value(name)) {
-            QMenu* menu = parentName.isEmpty() ? menuBar()->addMenu(utf8(e.caption))
-                                               : menus_->menus.value(parentName)->addMenu(utf8(e.caption));
-            menu->setObjectName(name);
-            menus_->menus.insert(name, menu);
+        if (caption == QLatin1String("-")) {
+            action = parentMenu->addSeparator();
+        } else if (hasSubmenu(e.id)) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(utf8(e.name));
+            menus_[id] = menu;
             action = menu->menuAction();
-            if (e.commandCode > 0) {
-                const int code = e.commandCode;
-                connect(menu, &QMenu::aboutToShow, this, [this, code] { setCommandCode(code); });
-            }
         } else {
-            action = parentName.isEmpty() ? menuBar()->addAction(utf8(e.caption))
-                                          : menus_->menus.value(parentName)->addAction(utf8(e.caption));
-            if (e.commandCode > 0) {
-                const int code = e.commandCode;
-                connect(action, &QAction::triggered, this, [this, code] { setCommandCode(code); });
-            }
+            action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
         }
-        action->setObjectName(name);
+        action->setObjectName(utf8(e.name));
         action->setCheckable(e.flags & MenuEntry::Checkable);
         action->setChecked((e.flags & MenuEntry::Checked) == MenuEntry::Checked);
         action->setEnabled(!(e.flags & MenuEntry::Disabled));
-        menus_->actions.insert(name, action);
+        actions_[id] = action;
+        if (e.commandCode != kNoCode) {
+            const int code = e.commandCode;
+            bind(e.id, this, [this, code] { setCommandCode(code); });
+        }
     }
 
     // Client area: the canvas fills it, the controls lie over it.
@@ -154,8 +145,9 @@ void MainWindow::buildControls()
     scaleBox_ = new ScaleBox(client_);
     valuesPanel_ = new ValuesPanel(client_);
     toolbar_ = new Toolbar(client_);
-    connect(toolbar_, &Toolbar::clicked, this, [this](int i) {
-        if (QAction* a = action(utf8(toolbarTable()[std::size_t(i)].command))) a->trigger();
+    // An image is its menu item under another face: it triggers that item.
+    connect(toolbar_, &Toolbar::clicked, this, [this](IconId icon) {
+        action(toolbarTable()[static_cast<std::size_t>(icon)].command).trigger();
     });
 
     grid_ = new Grid(client_);
@@ -169,11 +161,11 @@ void MainWindow::buildControls()
     helpLabel_->adjustSize();
     helpLabel_->hide();
 
-    for (const auto& [name, caption] : kRunButtons) {
-        auto* button = new QPushButton(utf8(caption), client_);
-        button->setObjectName(utf8(name));
+    for (std::size_t i = 0; i < runButtons_.size(); ++i) {
+        auto* button = new QPushButton(utf8(kRunButtons[i][1]), client_);
+        button->setObjectName(utf8(kRunButtons[i][0]));
         button->hide();
-        runButtons_.push_back(button);
+        runButtons_[i] = button;
     }
 
     statusPanels_ = new StatusPanels(statusBar());
@@ -220,19 +212,29 @@ void MainWindow::startUp()
 
 // ---------------------------------------------------------------- menus
 
-QAction* MainWindow::action(const QString& controlName) const
+QAction& MainWindow::action(MenuId id) const
 {
-    return menus_->actions.value(controlName);
+    return *actions_[static_cast<std::size_t>(id)];
 }
 
-QMenu* MainWindow::menu(const QString& controlName) const
+QMenu& MainWindow::menu(MenuId id) const
 {
-    return menus_->menus.value(controlName);
+    QMenu* m = menus_[static_cast<std::size_t>(id)];
+    if (!m) qFatal("menu(): %s has no sub-items", menuEntry(id).name);
+    return *m;
 }
 
-QToolButton* MainWindow::icon(int index) const { return toolbar_->button(index); }
+void MainWindow::bindHandler(MenuId id, QObject* receiver, std::function<void()> handler)
+{
+    if (QMenu* m = menus_[static_cast<std::size_t>(id)])
+        connect(m, &QMenu::aboutToShow, receiver, std::move(handler));
+    else
+        connect(&action(id), &QAction::triggered, receiver, std::move(handler));
+}
 
-void MainWindow::setIconRaised(int index, bool raised) { toolbar_->setRaised(index, raised); }
+QToolButton& MainWindow::icon(IconId id) const { return toolbar_->button(id); }
+
+void MainWindow::setIconRaised(IconId id, bool raised) { toolbar_->setRaised(id, raised); }
 
 void MainWindow::setCommandCode(int code)
 {
@@ -244,6 +246,7 @@ void MainWindow::setCommandCode(int code)
 
 void MainWindow::redrawScene()
 {
+    emit redrawStarted();
     Surface& s = surface();
     redrawShellSteps(*this, s);
     if (sceneRedraw_)
@@ -271,13 +274,10 @@ void MainWindow::applyResetToControls()
 {
     grid_->hide();
     grid_->resize(gridDesignWidth_, grid_->height());
-    for (const char* name : kDisabledByReset)
-        if (QAction* a = action(utf8(name))) a->setEnabled(false);
-    for (const char* name : kEnabledByReset)
-        if (QAction* a = action(utf8(name))) a->setEnabled(true);
-    for (const char* name : kUntickedByReset)
-        if (QAction* a = action(utf8(name))) a->setChecked(false);
-    for (int i : kToolIcons) setIconRaised(i, false);
+    for (MenuId id : kDisabledByReset) action(id).setEnabled(false);
+    for (MenuId id : kEnabledByReset) action(id).setEnabled(true);
+    for (MenuId id : kUntickedByReset) action(id).setChecked(false);
+    for (IconId icon : kToolIcons) setIconRaised(icon, false);
     for (QPushButton* b : runButtons_) b->hide();
 
     // Canvas font Arial 9, plain, in the first text colour.
@@ -294,34 +294,27 @@ void MainWindow::applyResetToControls()
     // Label strip: only the area size, in metres.
     const Session& s = session_;
     const QString& pattern = s.formats.valueFormat;
-    for (const QString& name : LabelStrip::valueNames()) label(name)->setText(pattern);
-    for (const QString& name : LabelStrip::captionNames() + LabelStrip::valueNames()) {
-        const bool shown = name == QLatin1String("lblv") || name == QLatin1String("lblalpha") ||
-                           name == QLatin1String("lblvalv") || name == QLatin1String("lblvalalpha");
-        label(name)->setVisible(shown);
-    }
-    label(QStringLiteral("lblv"))->setText(QStringLiteral("L(m)"));
-    label(QStringLiteral("lblalpha"))->setText(QStringLiteral("h(m)"));
-    label(QStringLiteral("lblvalv"))
-        ->setText(formatNumber(s.frame.areaWidthMetres(), pattern, s.decimalComma));
-    label(QStringLiteral("lblvalalpha"))
-        ->setText(formatNumber(s.frame.areaHeightMetres(), pattern, s.decimalComma));
+    labelStrip_->setAllValues(pattern);
+    labelStrip_->showCaptions({QStringLiteral("L(m)"), QStringLiteral("h(m)")});
+    labelStrip_->setValue(StripSlot::V,
+                          formatNumber(s.frame.areaWidthMetres(), pattern, s.decimalComma));
+    labelStrip_->setValue(StripSlot::Alpha,
+                          formatNumber(s.frame.areaHeightMetres(), pattern, s.decimalComma));
     scaleBox_->textBox()->setEnabled(false);
     refreshScaleBox();
-    scaleBox_->unitLabel()->setText(QStringLiteral("m"));
+    scaleBox_->setUnit(QStringLiteral("m"));
 
     restoreDefaultPrompt();
-    valuesPanel_->label(QStringLiteral("lbldt"))
-        ->setText(formatNumber(s.params.dt, s.formats.parameterFormat, s.decimalComma));
-    valuesPanel_->label(QStringLiteral("lblm"))
-        ->setText(formatNumber(s.params.mass, s.formats.parameterFormat, s.decimalComma));
+    valuesPanel_->setValue(ValueRow::Dt,
+                           formatNumber(s.params.dt, s.formats.parameterFormat, s.decimalComma));
+    valuesPanel_->setValue(ValueRow::Mass,
+                           formatNumber(s.params.mass, s.formats.parameterFormat, s.decimalComma));
 }
 
 void MainWindow::applyResize()
 {
     if (isMinimized()) {
-        for (const char* name : {"mnux", "mnuy", "mnuvx", "mnuvy", "mnutéta"})
-            action(utf8(name))->setChecked(false);
+        for (MenuId id : kGraphItems) action(id).setChecked(false);
         emit minimised();
         return;
     }
@@ -338,8 +331,12 @@ void MainWindow::applyResize()
     emit controlsPlaced();
 }
 
-void MainWindow::runNewSceneHook()
+void MainWindow::newScene()
 {
+    setCommandCode(commands::New);
+    resetScene();
+    surface().clear();
+    applyResize();
     if (newSceneHook_) newSceneHook_();
 }
 
@@ -450,39 +447,26 @@ void MainWindow::setStatusDate(const QString& text) { statusPanels_->setDate(tex
 
 // ---------------------------------------------------------------- controls
 
-QLabel* MainWindow::label(const QString& name) const
-{
-    if (QLabel* l = labelStrip_->label(name)) return l;
-    if (QLabel* l = valuesPanel_->label(name)) return l;
-    if (name == QLatin1String("lblunite")) return scaleBox_->unitLabel();
-    if (name == QLatin1String("Etiquette1")) return scaleBox_->centimetreLabel();
-    if (name == QLatin1String("Etiquette2")) return scaleBox_->forLabel();
-    if (name == QLatin1String("lblaid")) return helpLabel_;
-    return nullptr;
-}
-
 QLineEdit* MainWindow::scaleBox() const { return scaleBox_->textBox(); }
 QWidget* MainWindow::scaleFrame() const { return scaleBox_; }
 QWidget* MainWindow::valuesPanel() const { return valuesPanel_; }
 QWidget* MainWindow::labelStrip() const { return labelStrip_; }
 QWidget* MainWindow::toolbarFrame() const { return toolbar_; }
 
-QPushButton* MainWindow::runButton(const QString& name) const
+QPushButton& MainWindow::runButton(RunButton id) const
 {
-    for (QPushButton* b : runButtons_)
-        if (b->objectName() == name) return b;
-    return nullptr;
+    return *runButtons_[static_cast<std::size_t>(id)];
 }
 
 void MainWindow::refreshParameterLabels()
 {
     const Session& s = session_;
     const QString& pattern = s.formats.parameterFormat;
-    label(QStringLiteral("lbldt"))->setText(formatNumber(s.params.dt, pattern, s.decimalComma));
-    label(QStringLiteral("lblm"))->setText(formatNumber(s.params.mass, pattern, s.decimalComma));
-    label(QStringLiteral("lblq"))->setText(formatNumber(s.params.charge, pattern, s.decimalComma));
-    label(QStringLiteral("lblg"))
-        ->setText(formatNumber(s.params.gravity, QStringLiteral("0.00"), s.decimalComma));
+    valuesPanel_->setValue(ValueRow::Dt, formatNumber(s.params.dt, pattern, s.decimalComma));
+    valuesPanel_->setValue(ValueRow::Mass, formatNumber(s.params.mass, pattern, s.decimalComma));
+    valuesPanel_->setValue(ValueRow::Charge, formatNumber(s.params.charge, pattern, s.decimalComma));
+    valuesPanel_->setValue(ValueRow::Gravity,
+                           formatNumber(s.params.gravity, QStringLiteral("0.00"), s.decimalComma));
 }
 
 void MainWindow::refreshScaleBox()
@@ -499,9 +483,9 @@ void MainWindow::setSimplified(bool simplified)
     session_.simplified = simplified;
     session_.formats.setSimplified(simplified);
     for (const MenuEntry& e : menuTable())
-        if (e.flags & MenuEntry::FullVersionOnly) action(utf8(e.name))->setVisible(!simplified);
-    action(QStringLiteral("mnusimplifié"))->setChecked(simplified);
-    action(QStringLiteral("mnucomplete"))->setChecked(!simplified);
+        if (e.flags & MenuEntry::FullVersionOnly) action(e.id).setVisible(!simplified);
+    action(MenuId::mnusimplifie).setChecked(simplified);
+    action(MenuId::mnucomplete).setChecked(!simplified);
     emit versionChanged(simplified);
     redrawScene();
 }

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "shell/Session.h"
+#include "ui/shell/LabelStrip.h"
+#include "ui/shell/MenuId.h"
+#include "ui/shell/ScaleBox.h"
+#include "ui/shell/StatusPanels.h"
+#include "ui/shell/Toolbar.h"
+#include "ui/shell/ValuesPanel.h"
 #include <QMainWindow>
 #include <QPointF>
 #include <QRectF>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,12 +30,10 @@ class CanvasWidget;
 class Dialogs;
 class Grid;
 class Surface;
-class LabelStrip;
-class ScaleBox;
-class ValuesPanel;
-class StatusPanels;
-class Toolbar;
 class ShellCommands;
+
+// The run buttons under the drawing area.
+enum class RunButton { cmdstopper, cmdrelancer, cmdfin };
 
 // The main window "Vortilo ": owns the session, the dialogs service, the
 // canvas and the fixed controls. Command groups of every subsystem plug in
@@ -56,20 +61,31 @@ public:
     Grid* grid() const { return grid_; }
 
     // ---- Menus and toolbar ----
-    // Every menu item by its control name ("mnutracé", "mnuparam", "mnucharge",
-    // the parents too: "mnufenetres", "mnuchamp"...); nullptr for an unknown name.
+    // Every menu item by its id, the parents too (MenuId::mnufenetres ...).
     // When an item is triggered the window first sets its CommandCode (the
     // code of the menu table; items whose handler sets the code itself, like
-    // mnucadre or mnuredessine, have none), then the slots connected by the
-    // command groups run.
-    QAction* action(const QString& controlName) const;
-    // The sub-menu of a parent item (its action is action(name)).
-    QMenu* menu(const QString& controlName) const;
-    // Toolbar image icone(index), 0..21; a click triggers the menu item of the
-    // same row.
-    QToolButton* icon(int index) const;
-    // Icons 18, 20 and 21: raised while their tool is on.
-    void setIconRaised(int index, bool raised);
+    // mnucadre or mnuredessine, have none), then the handlers bound to it run.
+    QAction& action(MenuId id) const;
+    // The menu of an item that has sub-items (fails loudly for any other).
+    QMenu& menu(MenuId id) const;
+    // Binds a handler to an item: run when the item is triggered, or when its
+    // menu opens for an item with sub-items. The handler lives as long as
+    // `receiver`.
+    template <class Receiver>
+    void bind(MenuId id, Receiver* receiver, void (Receiver::*handler)())
+    {
+        bindHandler(id, receiver, [receiver, handler] { (receiver->*handler)(); });
+    }
+    template <class Handler>
+    void bind(MenuId id, QObject* receiver, Handler&& handler)
+    {
+        bindHandler(id, receiver, std::function<void()>(std::forward<Handler>(handler)));
+    }
+    // Toolbar image icone(index); a click triggers the menu item of the
+    // same row of the toolbar table.
+    QToolButton& icon(IconId id) const;
+    // Règle, Outil vitesse, Outil accélération: raised while their tool is on.
+    void setIconRaised(IconId id, bool raised);
 
     // ---- Command state ----
     void setCommandCode(int code);
@@ -99,15 +115,14 @@ public:
     void setSceneName(const QString& name);
     QString sceneNameText() const;
     void setStatusDate(const QString& text);    // panel 3
-    StatusPanels* statusPanels() const { return statusPanels_; }
     static QString defaultPrompt();
 
     // ---- Controls ----
-    // The labels of cadre3 (lblv, lblalpha, lblvx, lblvy, lblvx2, lblvy2 and
-    // their lblval... values), of the scale box (lblunite, Etiquette1,
-    // Etiquette2) and of the Valeurs panel (lbldt, lblm, lblq, lblg and the
-    // Lblparam captions); nullptr for an unknown name.
-    QLabel* label(const QString& name) const;
+    LabelStrip& strip() const { return *labelStrip_; }       // cadre3
+    ScaleBox& scale() const { return *scaleBox_; }            // cadreechelle
+    ValuesPanel& values() const { return *valuesPanel_; }     // Cadre2 "Valeurs"
+    StatusPanels& status() const { return *statusPanels_; }  // the status bar
+    QLabel& helpLabel() const { return *helpLabel_; }         // lblaid
     QLineEdit* scaleBox() const;   // txtechelle
     QWidget* scaleFrame() const;   // cadreechelle
     QWidget* valuesPanel() const;  // Cadre2
@@ -115,8 +130,7 @@ public:
     QWidget* toolbarFrame() const; // Cadre1
     // Width of the grid at start-up; resetScene gives it back to the grid.
     int gridDesignWidth() const { return gridDesignWidth_; }
-    // cmdstopper, cmdrelancer, cmdfin; nullptr for an unknown name.
-    QPushButton* runButton(const QString& name) const;
+    QPushButton& runButton(RunButton id) const;
     QTimer* timer() const { return timer_; }  // Minuterie1
 
     // Refreshes lbldt, lblm, lblq, lblg from the parameters and formats.
@@ -159,9 +173,11 @@ public:
         return ref;
     }
 
-    // Hook run by New after the reset (the preset frame of the parameters).
+    // "&Nouveau": the reset, a clean canvas, the Resize handling, then the
+    // hook (the preset frame of the parameters). Other commands that start
+    // a new scene call it too.
+    void newScene();
     void setNewSceneHook(std::function<void()> hook) { newSceneHook_ = std::move(hook); }
-    void runNewSceneHook();
     // Runs Quit: settings file written, secondary windows closed, program ended.
     void quit();
 
@@ -182,7 +198,8 @@ signals:
     void quitting();
     // The window got the focus back (graph windows clear their repaint flag).
     void gotFocus();
-    // Emitted at the end of redrawScene.
+    // Emitted at the start and at the end of redrawScene.
+    void redrawStarted();
     void redrawn();
     // End of the Resize handling: frames of other groups that sit beside the
     // scale box (cadreB) or over the canvas take their places from it.
@@ -201,6 +218,7 @@ private:
     void placeControls();
     void applyResetToControls();
     void onTimerTick();
+    void bindHandler(MenuId id, QObject* receiver, std::function<void()> handler);
 
     Session session_;
     std::unique_ptr<Dialogs> dialogs_;
@@ -217,11 +235,12 @@ private:
     StatusPanels* statusPanels_ = nullptr;
     Toolbar* toolbar_ = nullptr;
     QLabel* helpLabel_ = nullptr;  // lblaid
-    std::vector<QPushButton*> runButtons_;
+    std::array<QPushButton*, 3> runButtons_{};
     QTimer* timer_ = nullptr;
 
-    struct MenuItems;
-    std::unique_ptr<MenuItems> menus_;
+    // Indexed by MenuId; menus_ holds nullptr for an item without sub-items.
+    std::array<QAction*, kMenuIdCount> actions_{};
+    std::array<QMenu*, kMenuIdCount> menus_{};
     ShellCommands* shellCommands_ = nullptr;
     std::vector<std::unique_ptr<QObject>> groups_;
     std::vector<std::function<bool(QKeyEvent*)>> keyHandlers_;

@@ -63,4 +63,7 @@ void ScaleBox::paintEvent(QPaintEvent* event)
     painter.drawLine(x1, y - 4, x1, y + 4);
 }
 
+void ScaleBox::setUnit(const QString& unit) { unit_->setText(unit); }
+QString ScaleBox::unit() const { return unit_->text(); }
+
 }  // namespace vortilo

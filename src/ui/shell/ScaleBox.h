@@ -16,6 +16,9 @@ public:
     explicit ScaleBox(QWidget* parent = nullptr);
     QLineEdit* textBox() const { return text_; }
     QLabel* unitLabel() const { return unit_; }
+    // lblunite: the unit of the scale shown ("m", "N", "m/s" ...).
+    void setUnit(const QString& unit);
+    QString unit() const;
     QLabel* centimetreLabel() const { return centimetre_; }
     QLabel* forLabel() const { return for_; }
     // Length of the red bar: 390 canvas units in pixels.

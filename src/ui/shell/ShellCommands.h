@@ -14,7 +14,6 @@ class ShellCommands : public QObject {
 public:
     explicit ShellCommands(MainWindow& window);
 
-    void newScene();
     void redraw();
 
 private:

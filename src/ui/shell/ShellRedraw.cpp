@@ -2,9 +2,10 @@
 
 #include "render/Surface.h"
 #include "shell/NumberFormat.h"
+#include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ScaleBox.h"
 #include <QDate>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace vortilo {
@@ -17,42 +18,28 @@ bool defaultCanvasScale(const WorldFrame& f)
            f.canvasBottom == kCanvasBottom;
 }
 
-void setLabelsVisible(MainWindow& w, std::initializer_list<const char*> names, bool visible)
-{
-    for (const char* name : names)
-        if (QLabel* l = w.label(QString::fromUtf8(name))) l->setVisible(visible);
-}
-
-void setCaption(MainWindow& w, const char* name, const QString& text)
-{
-    if (QLabel* l = w.label(QString::fromUtf8(name))) l->setText(text);
-}
-
 void refreshLabelStrip(MainWindow& w)
 {
     Session& s = w.session();
     const WorldFrame& f = s.frame;
     const QString& pattern = s.formats.valueFormat;
-    setLabelsVisible(w, {"lblv", "lblalpha", "lblvalv", "lblvalalpha"}, true);
-    setCaption(w, "lblunite", QStringLiteral("m"));
+    LabelStrip& strip = w.strip();
+    w.scale().setUnit(QStringLiteral("m"));
     w.refreshScaleBox();
     if (s.trajectory.pointCount == 0) {
-        setLabelsVisible(w, {"lblvx", "lblvy", "lblvalvx", "lblvalvy", "lblvx2", "lblvy2",
-                             "lblvalvx2", "lblvalvy2"},
-                         false);
-        setCaption(w, "lblv", QStringLiteral("L(m)"));
-        setCaption(w, "lblalpha", QStringLiteral("h(m)"));
-        setCaption(w, "lblvalv", formatNumber(f.areaWidthMetres(), pattern, s.decimalComma));
-        setCaption(w, "lblvalalpha", formatNumber(f.areaHeightMetres(), pattern, s.decimalComma));
+        strip.showCaptions({QStringLiteral("L(m)"), QStringLiteral("h(m)")});
+        strip.setValue(StripSlot::V, formatNumber(f.areaWidthMetres(), pattern, s.decimalComma));
+        strip.setValue(StripSlot::Alpha, formatNumber(f.areaHeightMetres(), pattern, s.decimalComma));
         return;
     }
-    setLabelsVisible(w, {"lblvx", "lblvy", "lblvalvx", "lblvalvy", "lblvy2", "lblvalvy2"}, true);
-    setLabelsVisible(w, {"lblvx2", "lblvalvx2"}, false);
-    setCaption(w, "lblv", QStringLiteral("x(m)"));
-    setCaption(w, "lblalpha", QStringLiteral("y(m)"));
-    setCaption(w, "lblvx", QStringLiteral("vx(m/s)"));
-    setCaption(w, "lblvy", QStringLiteral("vy(m/s)"));
-    setCaption(w, "lblvy2", QStringLiteral("t(s)"));
+    strip.setShown({StripSlot::V, StripSlot::Alpha, StripSlot::Vx, StripSlot::Vy, StripSlot::Vy2},
+                   true);
+    strip.setShown(StripSlot::Vx2, false);
+    strip.setCaption(StripSlot::V, QStringLiteral("x(m)"));
+    strip.setCaption(StripSlot::Alpha, QStringLiteral("y(m)"));
+    strip.setCaption(StripSlot::Vx, QStringLiteral("vx(m/s)"));
+    strip.setCaption(StripSlot::Vy, QStringLiteral("vy(m/s)"));
+    strip.setCaption(StripSlot::Vy2, QStringLiteral("t(s)"));
     w.scaleBox()->setEnabled(false);
 }
 
@@ -93,11 +80,12 @@ void drawTrajectoryDots(MainWindow& w, Surface& surface)
     // The live labels show the last point, as at the end of a run.
     const QString& pattern = s.formats.valueFormat;
     const bool comma = s.decimalComma;
-    setCaption(w, "lblvalv", formatNumber(s.frame.shownX(t.x[n]), pattern, comma));
-    setCaption(w, "lblvalalpha", formatNumber(s.frame.shownY(t.y[n]), pattern, comma));
-    setCaption(w, "lblvalvx", formatNumber(t.vx[n], pattern, comma));
-    setCaption(w, "lblvalvy", formatNumber(t.vy[n], pattern, comma));
-    setCaption(w, "lblvalvy2", formatNumber(n * s.params.dt, pattern, comma));
+    LabelStrip& strip = w.strip();
+    strip.setValue(StripSlot::V, formatNumber(s.frame.shownX(t.x[n]), pattern, comma));
+    strip.setValue(StripSlot::Alpha, formatNumber(s.frame.shownY(t.y[n]), pattern, comma));
+    strip.setValue(StripSlot::Vx, formatNumber(t.vx[n], pattern, comma));
+    strip.setValue(StripSlot::Vy, formatNumber(t.vy[n], pattern, comma));
+    strip.setValue(StripSlot::Vy2, formatNumber(n * s.params.dt, pattern, comma));
 }
 
 }  // namespace vortilo

@@ -6,31 +6,31 @@
 
 namespace vortilo {
 
-const std::array<ToolbarEntry, 22>& toolbarTable()
+const std::array<ToolbarEntry, kIconCount>& toolbarTable()
 {
-    static const std::array<ToolbarEntry, 22> table = {{
-        {"Nouveau", "mnunouveau"},
-        {"Ouvrir", "mnucharge"},
-        {"Enregistrer", "mnusauve"},
-        {"Imprimer", "mnuimprime"},
-        {"Echelle", "mnucadre"},
-        {"Origine", "mnupos"},
-        {"Axes", "mnuaxes"},
-        {"Vitesse initiale", "mnuvitdefin"},
-        {"Ajouter force", "mnuajout"},
-        {"Dessin ligne", "mnulignes"},
-        {"Dessin rectangle", "mnurec"},
-        {"Dessin cercle", "mnucerclecomplet"},
-        {"Gomme", "mnugomme"},
-        {"Police", "mnupolice"},
-        {"Texte", "mnuecrire"},
-        {"Couleur", "mnucouleur"},
-        {"Trajectoire", "mnutracé"},
-        {"Redessiner", "mnuredessine"},
-        {"Règle", "mnudistance"},
-        {"Rapporteur", "MnuAngle"},
-        {"Outil vitesse", "mnuvite"},
-        {"Outil accélération", "mnuaccélération"},
+    static const std::array<ToolbarEntry, kIconCount> table = {{
+        {"Nouveau", MenuId::mnunouveau},
+        {"Ouvrir", MenuId::mnucharge},
+        {"Enregistrer", MenuId::mnusauve},
+        {"Imprimer", MenuId::mnuimprime},
+        {"Echelle", MenuId::mnucadre},
+        {"Origine", MenuId::mnupos},
+        {"Axes", MenuId::mnuaxes},
+        {"Vitesse initiale", MenuId::mnuvitdefin},
+        {"Ajouter force", MenuId::mnuajout},
+        {"Dessin ligne", MenuId::mnulignes},
+        {"Dessin rectangle", MenuId::mnurec},
+        {"Dessin cercle", MenuId::mnucerclecomplet},
+        {"Gomme", MenuId::mnugomme},
+        {"Police", MenuId::mnupolice},
+        {"Texte", MenuId::mnuecrire},
+        {"Couleur", MenuId::mnucouleur},
+        {"Trajectoire", MenuId::mnutrace},
+        {"Redessiner", MenuId::mnuredessine},
+        {"Règle", MenuId::mnudistance},
+        {"Rapporteur", MenuId::MnuAngle},
+        {"Outil vitesse", MenuId::mnuvite},
+        {"Outil accélération", MenuId::mnuacceleration},
     }};
     return table;
 }
@@ -58,14 +58,15 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent)
         for (int i = group.first; i <= group.last; ++i) {
             auto* button = new QToolButton(this);
             button->setObjectName(QStringLiteral("icone(%1)").arg(i));
-            button->setToolTip(QString::fromUtf8(toolbarTable()[i].toolTip));
+            button->setToolTip(QString::fromUtf8(toolbarTable()[std::size_t(i)].toolTip));
             button->setIcon(toolIcon(i, ratio));
             button->setIconSize(QSize(20, 20));
             button->setAutoRaise(true);
-            connect(button, &QToolButton::clicked, this, [this, i] { emit clicked(i); });
+            connect(button, &QToolButton::clicked, this,
+                    [this, i] { emit clicked(static_cast<IconId>(i)); });
             const int k = i - group.first;
             grid->addWidget(button, row + k / 2, k % 2);
-            buttons_[i] = button;
+            buttons_[std::size_t(i)] = button;
         }
         row += (group.last - group.first + 2) / 2;
     }
@@ -73,20 +74,13 @@ Toolbar::Toolbar(QWidget* parent) : QFrame(parent)
     adjustSize();
 }
 
-QToolButton* Toolbar::button(int index) const
+QToolButton& Toolbar::button(IconId icon) const
 {
-    return index >= 0 && index < kCount ? buttons_[index] : nullptr;
+    return *buttons_[static_cast<std::size_t>(icon)];
 }
 
-void Toolbar::setRaised(int index, bool raised)
-{
-    if (QToolButton* b = button(index)) b->setAutoRaise(!raised);
-}
+void Toolbar::setRaised(IconId icon, bool raised) { button(icon).setAutoRaise(!raised); }
 
-bool Toolbar::isRaised(int index) const
-{
-    const QToolButton* b = button(index);
-    return b && !b->autoRaise();
-}
+bool Toolbar::isRaised(IconId icon) const { return !button(icon).autoRaise(); }
 
 }  // namespace vortilo

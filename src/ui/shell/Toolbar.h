@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shell/MenuId.h"
 #include <QFrame>
 #include <array>
 
@@ -7,14 +8,23 @@ class QToolButton;
 
 namespace vortilo {
 
-// One toolbar image: its tool tip and the menu item it triggers.
+// The 22 images icone(0)..icone(21), in order.
+enum class IconId {
+    New, Open, Save, Print,
+    Scale, Origin, Axes, InitialVelocity, AddForce, Line, Rectangle, Circle, Eraser, Font, Text,
+    Colour, Trajectory, Redraw,
+    Ruler, Protractor, VelocityTool, AccelerationTool,
+};
+inline constexpr int kIconCount = static_cast<int>(IconId::AccelerationTool) + 1;
+
+// One toolbar image: its tool tip and the menu item it stands for.
 struct ToolbarEntry {
     const char* toolTip;
-    const char* command;
+    MenuId command;
 };
 
-// The 22 images icone(0)..icone(21), in order.
-const std::array<ToolbarEntry, 22>& toolbarTable();
+// Row i describes icone(i).
+const std::array<ToolbarEntry, kIconCount>& toolbarTable();
 
 // Cadre1: the column of tool images on the left of the window, in three
 // groups headed "Fichier", "Dessin" and "Outils".
@@ -22,19 +32,18 @@ class Toolbar : public QFrame {
     Q_OBJECT
 
 public:
-    static constexpr int kCount = 22;
     explicit Toolbar(QWidget* parent = nullptr);
-    QToolButton* button(int index) const;
-    // Raised border while a tool is on (images 18, 20, 21); flat otherwise.
-    void setRaised(int index, bool raised);
-    bool isRaised(int index) const;
+    QToolButton& button(IconId icon) const;
+    // Raised border while a tool is on (Règle, Outil vitesse, Outil
+    // accélération); flat otherwise.
+    void setRaised(IconId icon, bool raised);
+    bool isRaised(IconId icon) const;
 
 signals:
-    // Image `index` was clicked.
-    void clicked(int index);
+    void clicked(IconId icon);
 
 private:
-    std::array<QToolButton*, kCount> buttons_{};
+    std::array<QToolButton*, kIconCount> buttons_{};
 };
 
 // The picture of image `index`, drawn for the given device pixel ratio.

@@ -11,12 +11,16 @@ ValuesPanel::ValuesPanel(QWidget* parent) : QGroupBox(QStringLiteral("Valeurs"),
     struct Row {
         const char* name;
         const char* text;
+        int value;    // ValueRow of a value label, -1 otherwise
+        int caption;  // ValueRow of a caption, -1 otherwise
     };
     // Rows in display order; the Lblparam indexes follow the parameter tabs.
     static constexpr Row rows[] = {
-        {"etiquette6", ""},         {"Lblparam(2)", "dt(s) :"}, {"lbldt", "1,0E-02"},
-        {"Lblparam(1)", "m(kg) :"}, {"lblm", "1,0E0"},          {"Lblparam(3)", "q(C) :"},
-        {"lblq", "1,6E-19"},        {"Lblparam(4)", "g(N/kg) :"}, {"lblg", "9,81"},
+        {"etiquette6", "", -1, -1},
+        {"Lblparam(2)", "dt(s) :", -1, 0}, {"lbldt", "1,0E-02", 0, -1},
+        {"Lblparam(1)", "m(kg) :", -1, 1}, {"lblm", "1,0E0", 1, -1},
+        {"Lblparam(3)", "q(C) :", -1, 2},  {"lblq", "1,6E-19", 2, -1},
+        {"Lblparam(4)", "g(N/kg) :", -1, 3}, {"lblg", "9,81", 3, -1},
     };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 2, 4, 2);
@@ -25,11 +29,14 @@ ValuesPanel::ValuesPanel(QWidget* parent) : QGroupBox(QStringLiteral("Valeurs"),
         auto* label = new QLabel(QString::fromUtf8(row.text), this);
         label->setObjectName(QString::fromUtf8(row.name));
         column->addWidget(label);
-        labels_.insert(label->objectName(), label);
+        if (row.value >= 0) values_[std::size_t(row.value)] = label;
+        if (row.caption >= 0) captions_[std::size_t(row.caption)] = label;
         rows_.append(label);
     }
     column->addStretch();
 }
+
+void ValuesPanel::setValue(ValueRow row, const QString& text) { value(row).setText(text); }
 
 void ValuesPanel::setRowsOffset(int pixels)
 {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QHash>
+#include <QList>
+#include <array>
 
 class QLabel;
 
 namespace vortilo {
+
+// The value rows of the panel: lbldt, lblm, lblq, lblg.
+enum class ValueRow { Dt, Mass, Charge, Gravity };
 
 // Cadre2 "Valeurs": dt, m, q and g, one caption row then one value row each.
 class ValuesPanel : public QGroupBox {
@@ -13,7 +17,10 @@ class ValuesPanel : public QGroupBox {
 
 public:
     explicit ValuesPanel(QWidget* parent = nullptr);
-    QLabel* label(const QString& name) const { return labels_.value(name); }
+    QLabel& value(ValueRow row) const { return *values_[static_cast<std::size_t>(row)]; }
+    // The caption above a value ("dt(s) :" ...).
+    QLabel& caption(ValueRow row) const { return *captions_[static_cast<std::size_t>(row)]; }
+    void setValue(ValueRow row, const QString& text);
     // The large layout shows the nine rows; the small one only dt and m.
     void setLarge(bool large);
     bool isLarge() const { return large_; }
@@ -21,7 +28,8 @@ public:
     void setRowsOffset(int pixels);
 
 private:
-    QHash<QString, QLabel*> labels_;
+    std::array<QLabel*, 4> values_{};
+    std::array<QLabel*, 4> captions_{};
     QList<QLabel*> rows_;
     bool large_ = true;
 };

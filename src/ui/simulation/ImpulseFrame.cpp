@@ -52,4 +52,11 @@ void ImpulseFrame::dismiss()
     options_[0]->setChecked(true);
 }
 
+void ImpulseFrame::hideForRedraw()
+{
+    hide();
+    for (std::size_t i = 0; i < 3; ++i) options_[i]->hide();
+    ok_->hide();
+}
+
 }  // namespace vortilo

@@ -23,6 +23,9 @@ public:
     void placeOver(const QPushButton& stopper, const QPushButton& relancer);
     // Hidden with "Non" selected again.
     void dismiss();
+    // A redraw puts the frame away with its first three options and its OK
+    // button; Stopper shows them again.
+    void hideForRedraw();
 
 signals:
     // Every click, also on the option already selected: two clicks compound.

@@ -12,34 +12,28 @@
 
 namespace vortilo {
 
-RunCommands::RunCommands(MainWindow& window) : w_(window), driver_(new RunDriver(window))
+RunCommands::RunCommands(MainWindow& window, CanvasInteraction& canvas,
+                         MagneticFrame& magneticFrame)
+    : w_(window), driver_(new RunDriver(window, canvas, magneticFrame))
 {
     driver_->setParent(this);
-    QPushButton* stopperButton = w_.runButton(QStringLiteral("cmdstopper"));
-    if (stopperButton)
-        frame_ = new ImpulseFrame(stopperButton->parentWidget());
+    QPushButton& stopperButton = w_.runButton(RunButton::cmdstopper);
+    frame_ = new ImpulseFrame(stopperButton.parentWidget());
 
-    const auto on = [this](const char* name, auto slot) {
-        if (QAction* a = w_.action(QString::fromUtf8(name)))
-            connect(a, &QAction::triggered, this, slot);
-    };
-    on("mnutracé", [this] { driver_->trace(); });
-    on("munoptionstracé", [this] { showOptions(); });
-    on("mnuarretx", [this] { askStopLimit(w_, StopAxis::X); });
-    on("mnuarrety", [this] { askStopLimit(w_, StopAxis::Y); });
-    on("mnureinit", [this] { reinitialiseRun(w_); });
+    window.bind(MenuId::mnutrace, driver_, &RunDriver::trace);
+    window.bind(MenuId::munoptionstrace, this, &RunCommands::showOptions);
+    window.bind(MenuId::mnuarretx, this, [this] { askStopLimit(w_, StopAxis::X); });
+    window.bind(MenuId::mnuarrety, this, [this] { askStopLimit(w_, StopAxis::Y); });
+    window.bind(MenuId::mnureinit, this, [this] { reinitialiseRun(w_); });
 
-    if (stopperButton)
-        connect(stopperButton, &QPushButton::clicked, this, &RunCommands::stopper);
-    if (QPushButton* b = w_.runButton(QStringLiteral("cmdrelancer")))
-        connect(b, &QPushButton::clicked, this, &RunCommands::relancer);
-    if (QPushButton* b = w_.runButton(QStringLiteral("cmdfin")))
-        connect(b, &QPushButton::clicked, this, &RunCommands::fin);
-    if (frame_) {
-        connect(frame_, &ImpulseFrame::optionClicked, this, &RunCommands::impulseOption);
-        connect(frame_, &ImpulseFrame::okClicked, frame_, &ImpulseFrame::dismiss);
-        connect(driver_, &RunDriver::runEnded, frame_, &ImpulseFrame::dismiss);
-    }
+    connect(&stopperButton, &QPushButton::clicked, this, &RunCommands::stopper);
+    connect(&w_.runButton(RunButton::cmdrelancer), &QPushButton::clicked, this,
+            &RunCommands::relancer);
+    connect(&w_.runButton(RunButton::cmdfin), &QPushButton::clicked, this, &RunCommands::fin);
+    connect(frame_, &ImpulseFrame::optionClicked, this, &RunCommands::impulseOption);
+    connect(frame_, &ImpulseFrame::okClicked, frame_, &ImpulseFrame::dismiss);
+    connect(driver_, &RunDriver::runEnded, frame_, &ImpulseFrame::dismiss);
+    connect(&w_, &MainWindow::redrawStarted, frame_, &ImpulseFrame::hideForRedraw);
 
     connect(&w_, &MainWindow::escapePressed, driver_, &RunDriver::finish);
     // A reset (New, Open, Echelle, video) during a run would leave it going
@@ -77,10 +71,8 @@ void RunCommands::stopper()
     if (!driver_->isRunning())
         return;
     driver_->pause();
-    QPushButton* relancerButton = w_.runButton(QStringLiteral("cmdrelancer"));
-    QPushButton* stopperButton = w_.runButton(QStringLiteral("cmdstopper"));
-    if (frame_ && relancerButton && stopperButton)
-        frame_->placeOver(*stopperButton, *relancerButton);
+    if (frame_)
+        frame_->placeOver(w_.runButton(RunButton::cmdstopper), w_.runButton(RunButton::cmdrelancer));
 }
 
 void RunCommands::relancer() { driver_->resume(); }

@@ -5,7 +5,9 @@
 
 namespace vortilo {
 
+class CanvasInteraction;
 class ImpulseFrame;
+class MagneticFrame;
 class MainWindow;
 class OptionsWindow;
 class RunDriver;
@@ -17,7 +19,7 @@ class RunCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit RunCommands(MainWindow& window);
+    RunCommands(MainWindow& window, CanvasInteraction& canvas, MagneticFrame& magneticFrame);
     ~RunCommands() override;
 
     RunDriver& driver() { return *driver_; }

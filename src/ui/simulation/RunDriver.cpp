@@ -6,13 +6,15 @@
 #include "shell/NumberFormat.h"
 #include "simulation/Pendulum.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
+#include "ui/forces/MagneticFrame.h"
 #include "ui/scene/redraw/SceneRedraw.h"
+#include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ScaleBox.h"
 #include "ui/simulation/MarkerStyles.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -26,13 +28,14 @@ namespace {
 constexpr double kTickBudgetNs = 10'000'000;
 constexpr int kStepsPerCheck = 512;
 
-const char* const kRunButtons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
+constexpr RunButton kRunButtons[] = {RunButton::cmdstopper, RunButton::cmdrelancer,
+                                     RunButton::cmdfin};
 
 }  // namespace
 
-RunDriver::RunDriver(MainWindow& window) : w_(window), engine_(window.session()), timer_(window.timer())
+RunDriver::RunDriver(MainWindow& window, CanvasInteraction& canvas, MagneticFrame& magneticFrame)
+    : w_(window), canvas_(canvas), magneticFrame_(magneticFrame), engine_(window.session()),
+      timer_(window.timer())
 {
     if (timer_)
         connect(timer_, &QTimer::timeout, this, &RunDriver::onTick);
@@ -57,11 +60,9 @@ void RunDriver::trace()
         return;
     w_.setCommandCode(commands::Trace);
 
-    for (const char* name : {"lblvy2", "lblvalvy2"})
-        if (QLabel* l = w_.label(utf8(name))) l->show();
-    for (const char* name : kRunButtons)
-        if (QPushButton* b = w_.runButton(utf8(name))) b->show();
-    if (QAction* a = w_.action(QStringLiteral("mnutracé"))) a->setEnabled(false);
+    w_.strip().setShown(StripSlot::Vy2, true);
+    for (RunButton b : kRunButtons) w_.runButton(b).show();
+    w_.action(MenuId::mnutrace).setEnabled(false);
 
     StepPolicy policy;
     policy.beforeResume = [this] { w_.redrawScene(); };
@@ -85,7 +86,7 @@ void RunDriver::startRun()
         s.colours.trajectory = pending;
         pending = -1;
     }
-    CanvasInteraction::of(w_).modes().clearAll();  // a drawing tool armed before stays off
+    canvas_.modes().clearAll();  // a drawing tool armed before stays off
     showRunLabels();
     refreshValueLabels();
     if (s.runOptions.markerStyle == 7)
@@ -194,20 +195,18 @@ void RunDriver::endSteps()
 {
     stopTimer();
     w_.restoreDefaultPrompt();
-    for (const char* name : {"mnufenetres", "mnuoutils", "mnutracé"})
-        if (QAction* a = w_.action(utf8(name))) a->setEnabled(true);
-    if (QWidget* fieldFrame = w_.findChild<QWidget*>(QStringLiteral("cadreB"))) fieldFrame->hide();
-    for (const char* name : kRunButtons)
-        if (QPushButton* b = w_.runButton(utf8(name))) b->hide();
+    for (MenuId id : {MenuId::mnufenetres, MenuId::mnuoutils, MenuId::mnutrace})
+        w_.action(id).setEnabled(true);
+    magneticFrame_.hide();
+    for (RunButton b : kRunButtons) w_.runButton(b).hide();
     emit runEnded();
 }
 
 void RunDriver::abandonCleanUp()
 {
     stopTimer();
-    for (const char* name : kRunButtons)
-        if (QPushButton* b = w_.runButton(utf8(name))) b->hide();
-    if (QAction* a = w_.action(QStringLiteral("mnutracé"))) a->setEnabled(true);
+    for (RunButton b : kRunButtons) w_.runButton(b).hide();
+    w_.action(MenuId::mnutrace).setEnabled(true);
     emit runEnded();
 }
 
@@ -269,24 +268,19 @@ void RunDriver::showRunLabels()
     const Session& s = w_.session();
     const bool pendulum = s.forces.law == ForceLaw::Pendulum;
     const struct {
+        StripSlot slot;
         const char* caption;
-        const char* value;
-        const char* text;
-    } rows[] = {{"lblv", "lblvalv", "x(m)"},       {"lblalpha", "lblvalalpha", "y(m)"},
-                {"lblvx", "lblvalvx", "vx(m/s)"}, {"lblvy", "lblvalvy", "vy(m/s)"},
-                {"lblvy2", "lblvalvy2", "t(s)"},  {"lblvx2", "lblvalvx2", "téta (°)"}};
+    } rows[] = {{StripSlot::V, "x(m)"},     {StripSlot::Alpha, "y(m)"},
+                {StripSlot::Vx, "vx(m/s)"}, {StripSlot::Vy, "vy(m/s)"},
+                {StripSlot::Vy2, "t(s)"},   {StripSlot::Vx2, "téta (°)"}};
+    LabelStrip& strip = w_.strip();
     for (const auto& row : rows) {
-        const bool shown = pendulum || qstrcmp(row.caption, "lblvx2") != 0;
-        QLabel* caption = w_.label(utf8(row.caption));
-        QLabel* value = w_.label(utf8(row.value));
-        if (!caption || !value) continue;
-        caption->setText(utf8(row.text));
-        caption->setVisible(shown);
-        value->setVisible(shown);
+        strip.setCaption(row.slot, QString::fromUtf8(row.caption));
+        strip.setShown(row.slot, pendulum || row.slot != StripSlot::Vx2);
     }
     w_.refreshScaleBox();
     w_.scaleBox()->setEnabled(false);
-    if (QLabel* unit = w_.label(QStringLiteral("lblunite"))) unit->setText(QStringLiteral("m"));
+    w_.scale().setUnit(QStringLiteral("m"));
 }
 
 void RunDriver::refreshValueLabels()
@@ -295,16 +289,15 @@ void RunDriver::refreshValueLabels()
     const RunState& run = s.run;
     const QString& pattern = s.formats.valueFormat;
     const bool comma = s.decimalComma;
-    const auto set = [&](const char* name, const QString& text) {
-        if (QLabel* l = w_.label(utf8(name))) l->setText(text);
-    };
-    set("lblvalv", formatNumber(s.frame.shownX(run.x), pattern, comma));
-    set("lblvalalpha", formatNumber(s.frame.shownY(run.y), pattern, comma));
-    set("lblvalvx", formatNumber(run.vx, pattern, comma));
-    set("lblvalvy", formatNumber(run.vy, pattern, comma));
-    set("lblvalvy2", formatNumber(run.time, pattern, comma));
+    LabelStrip& strip = w_.strip();
+    strip.setValue(StripSlot::V, formatNumber(s.frame.shownX(run.x), pattern, comma));
+    strip.setValue(StripSlot::Alpha, formatNumber(s.frame.shownY(run.y), pattern, comma));
+    strip.setValue(StripSlot::Vx, formatNumber(run.vx, pattern, comma));
+    strip.setValue(StripSlot::Vy, formatNumber(run.vy, pattern, comma));
+    strip.setValue(StripSlot::Vy2, formatNumber(run.time, pattern, comma));
     if (engine_.isPendulum())
-        set("lblvalvx2", formatNumber(radiansToDegrees(engine_.angle()), QStringLiteral("##0.0"), comma));
+        strip.setValue(StripSlot::Vx2, formatNumber(radiansToDegrees(engine_.angle()),
+                                                    QStringLiteral("##0.0"), comma));
 }
 
 // ---------------------------------------------------------------- timer

@@ -9,6 +9,8 @@ class QTimer;
 
 namespace vortilo {
 
+class CanvasInteraction;
+class MagneticFrame;
 class MainWindow;
 
 // Drives the trajectory run ("Tracé") from the window's timer Minuterie1: no
@@ -20,7 +22,8 @@ class RunDriver : public QObject {
     Q_OBJECT
 
 public:
-    explicit RunDriver(MainWindow& window);
+    // The run puts the pointer modes and the B frame away.
+    RunDriver(MainWindow& window, CanvasInteraction& canvas, MagneticFrame& magneticFrame);
     ~RunDriver() override;
 
     // The Tracé command (mnutracé, icon 16).
@@ -56,6 +59,8 @@ private:
     int wantedInterval() const;
 
     MainWindow& w_;
+    CanvasInteraction& canvas_;
+    MagneticFrame& magneticFrame_;
     RunEngine engine_;
     MarkerPainter painter_;
     QPointer<QTimer> timer_;

@@ -40,8 +40,7 @@ bool askStopLimit(MainWindow& window, StopAxis axis)
 
 void reinitialiseRun(MainWindow& window)
 {
-    if (QAction* windows = window.action(QStringLiteral("mnufenetres")))
-        windows->setEnabled(false);
+    window.action(MenuId::mnufenetres).setEnabled(false);
     reinitialiseTrajectory(window.session().trajectory);
     window.redrawScene();
 }

@@ -22,13 +22,12 @@ private slots:
 
 void TestForcesPath::forcesThenSpringRun()
 {
-    ForcesFixture f(false);
-    installCommandGroups(*f.window);
+    ForcesFixture f(ForcesFixture::Groups::All);
     Session& s = f.session();
     ScriptedDialogs& d = *f.dialogs;
 
     const QPointF o(3000, 5000);
-    f.trigger("mnupos");
+    f.trigger(MenuId::mnupos);
     f.mouse(QEvent::MouseButtonPress, o, Qt::LeftButton, Qt::LeftButton);
     f.mouse(QEvent::MouseButtonRelease, o, Qt::LeftButton, Qt::NoButton);
     QVERIFY(s.frame.hasOrigin());
@@ -37,17 +36,17 @@ void TestForcesPath::forcesThenSpringRun()
 
     // 1 cm for 1 N: about (1, 1) N, then (-2, 0) N.
     d.queueInput(QStringLiteral("F1"));
-    f.window->icon(8)->click();  // "Ajouter force"
+    f.window->icon(IconId::AddForce).click();
     f.drag(origin, origin + QPointF(390, -390));
     d.queueInput(QStringLiteral("F2"));
-    f.trigger("mnuajout");
+    f.trigger(MenuId::mnuajout);
     f.drag(origin, origin + QPointF(-780, 0));
     QCOMPARE(s.forceList.count, 2);
     QCOMPARE(s.forceList.names[2], QStringLiteral("F2"));
     QVERIFY(std::abs(s.forceList.fx[2] + 2) < 0.05);
     QVERIFY(f.messages().empty());
 
-    f.trigger("mnuaffichforce");
+    f.trigger(MenuId::mnuaffichforce);
     Grid* table = f.window->grid();
     QVERIFY(table->isVisible());
     QCOMPARE(table->rows(), 3);
@@ -58,7 +57,7 @@ void TestForcesPath::forcesThenSpringRun()
 
     // Modifier F1 by its components.
     d.queueInput(QStringLiteral("F1"));
-    f.trigger("mnumodif");
+    f.trigger(MenuId::mnumodif);
     QVERIFY(!table->isVisible());
     QVERIFY(f.modifyFrame().isVisible());
     f.modifyFrame().coordinatesBox()->setChecked(true);
@@ -70,23 +69,23 @@ void TestForcesPath::forcesThenSpringRun()
 
     // Both deleted: F1 first, the list shifts down.
     d.queueInput(QStringLiteral("F1"));
-    f.trigger("mnusuppr");
+    f.trigger(MenuId::mnusuppr);
     QCOMPARE(s.forceList.count, 1);
     QCOMPARE(s.forceList.names[1], QStringLiteral("F2"));
     d.queueInput(QStringLiteral("F2"));
-    f.trigger("mnusuppr");
+    f.trigger(MenuId::mnusuppr);
     QCOMPARE(s.forceList.count, 0);
 
     // A spring of 2 N/m pulling towards (2, 0) m from a mobile at rest at O.
     for (const char* answer : {"T", "2", "2", "0"})
         d.queueInput(QString::fromLatin1(answer));
-    f.trigger("mnutensionressort");
+    f.trigger(MenuId::mnutensionressort);
     QCOMPARE(int(s.forces.law), 3);
     QCOMPARE(s.specialForces.springX, 4.0);
     QVERIFY(d.allAnswersUsed());
     QVERIFY(f.messages().empty());
 
-    QAction* trace = f.window->action(QStringLiteral("mnutracé"));
+    QAction* trace = &f.window->action(MenuId::mnutrace);
     trace->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(trace->isEnabled(), 20000);
     QVERIFY(s.trajectory.pointCount > 500);

@@ -61,15 +61,15 @@ void TestUserPath::projectileSessionSavedAndReopened()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Session& s = window.session();
-    auto trigger = [&](const char* name) { window.action(QString::fromUtf8(name))->trigger(); };
+    auto trigger = [&](MenuId id) { window.action(id).trigger(); };
 
-    trigger("mnunouveau");
+    trigger(MenuId::mnunouveau);
     child<QRadioButton>(window, "Optparam1")->click();  // Projectile
     child<QPushButton>(window, "Cmdokpar")->click();
 
     const QString dat = writeProjectileScene(dir_.filePath(QStringLiteral("tir.dat")));
     dialogs.queueFile(dat, 1);
-    trigger("mnucharge");
+    trigger(MenuId::mnucharge);
     QCOMPARE(window.sceneNameText(), dat);
     QCOMPARE(int(s.forces.law), int(ForceLaw::UniformGravity));
     QCOMPARE(s.initialVelocity.vy, 9.0);
@@ -77,10 +77,10 @@ void TestUserPath::projectileSessionSavedAndReopened()
     // One point per tick, so that Stopper lands in the middle of the run.
     s.runOptions.temporisationOn = true;
     s.runOptions.timerInterval = 10;
-    trigger("mnutracé");
+    trigger(MenuId::mnutrace);
     // During the run the last stored point is RunState.pointIndex.
     QTRY_VERIFY(s.run.pointIndex >= 20);
-    QTest::mouseClick(window.runButton(QStringLiteral("cmdstopper")), Qt::LeftButton);
+    QTest::mouseClick(&window.runButton(RunButton::cmdstopper), Qt::LeftButton);
     QTRY_VERIFY(window.findChild<QWidget*>(QStringLiteral("Frmrelancer")) &&
                 window.findChild<QWidget*>(QStringLiteral("Frmrelancer"))->isVisible());
     QTRY_VERIFY(s.run.paused);  // the engine stops at its next step
@@ -92,11 +92,11 @@ void TestUserPath::projectileSessionSavedAndReopened()
     QTest::qWait(50);
     QCOMPARE(s.run.pointIndex, paused);  // nothing moves while paused
 
-    QTest::mouseClick(window.runButton(QStringLiteral("cmdrelancer")), Qt::LeftButton);
+    QTest::mouseClick(&window.runButton(RunButton::cmdrelancer), Qt::LeftButton);
     QTRY_VERIFY(s.run.pointIndex >= paused + 10);
-    QTest::mouseClick(window.runButton(QStringLiteral("cmdfin")), Qt::LeftButton);
-    QTRY_VERIFY(window.action(QStringLiteral("mnutracé"))->isEnabled());
-    QVERIFY(!window.runButton(QStringLiteral("cmdstopper"))->isVisible());
+    QTest::mouseClick(&window.runButton(RunButton::cmdfin), Qt::LeftButton);
+    QTRY_VERIFY(window.action(MenuId::mnutrace).isEnabled());
+    QVERIFY(!window.runButton(RunButton::cmdstopper).isVisible());
     const int points = s.trajectory.pointCount;
     QVERIFY(points > paused);
     // The push shows in the stored velocity after the pause.
@@ -105,22 +105,22 @@ void TestUserPath::projectileSessionSavedAndReopened()
 
     const QString tra = dir_.filePath(QStringLiteral("tir.tra"));
     dialogs.queueFile(tra, 2);
-    trigger("mnusauve");
+    trigger(MenuId::mnusauve);
     QVERIFY(QFile::exists(tra));
     QCOMPARE(window.sceneNameText(), tra);
 
-    trigger("mnunouveau");
+    trigger(MenuId::mnunouveau);
     child<QPushButton>(window, "Cmdokpar")->click();
     QCOMPARE(s.trajectory.pointCount, 0);
     dialogs.queueFile(tra, 2);
-    trigger("mnucharge");
+    trigger(MenuId::mnucharge);
     QCOMPARE(s.trajectory.pointCount, points);
     for (int i = 1; i <= points; ++i) {
         // The file keeps 15 significant digits.
         QVERIFY(std::abs(s.trajectory.x[std::size_t(i)] - run.x[std::size_t(i)]) < 1e-9);
         QVERIFY(std::abs(s.trajectory.vy[std::size_t(i)] - run.vy[std::size_t(i)]) < 1e-9);
     }
-    QVERIFY(window.action(QStringLiteral("mnufenetres"))->isEnabled());
+    QVERIFY(window.action(MenuId::mnufenetres).isEnabled());
     QVERIFY(dialogs.messages().empty());
 }
 

@@ -23,9 +23,11 @@ struct CanvasFixture : vortilo::testing::ScriptedWindow {
     int beeps = 0;
     Qt::MouseButtons held;
 
-    CanvasFixture()
+    // wholeProgram: every command group plugged in, as the program does.
+    explicit CanvasFixture(bool wholeProgram = false)
     {
-        canvas = &CanvasInteraction::of(*window);
+        if (wholeProgram) installAll();
+        canvas = &pieces().canvas;
         canvas->setBeep([this] { ++beeps; });
         canvas->setPopupShown(false);
         if (!showAt(1400, 1000)) return;
@@ -69,10 +71,6 @@ struct CanvasFixture : vortilo::testing::ScriptedWindow {
         moveTo((from + to) / 2);
         moveTo(to);
         release(to);
-    }
-    QString text(const char* label) const
-    {
-        return window->label(QString::fromUtf8(label))->text();
     }
     QRgb pixelAt(QPointF user) const
     {

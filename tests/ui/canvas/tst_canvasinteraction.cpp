@@ -1,4 +1,5 @@
 #include "ui/canvas/CanvasFixture.h"
+#include "ui/shell/MenuTable.h"
 
 #include "render/QtColour.h"
 #include "render/Surface.h"
@@ -285,7 +286,7 @@ void TestCanvasInteraction::rightClick()
         return;
     }
     QCOMPARE(popups.count(), 1);
-    QCOMPARE(popups.at(0).at(0).toString(), popup);
+    QCOMPARE(menuEntry(popups.at(0).at(0).value<MenuId>()).name, popup.toUtf8());
     QCOMPARE(f.canvas->gesture().anchor, QPointF(0, 0));
     QCOMPARE(f.canvas->gesture().previousAnchor, QPointF(2500, 2500));
     QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
@@ -296,7 +297,7 @@ void TestCanvasInteraction::popupMenuOpens()
 {
     CanvasFixture f;
     f.canvas->setPopupShown(true);
-    QMenu* menu = f.window->menu(QStringLiteral("mnufich"));
+    QMenu* menu = &f.window->menu(MenuId::mnufich);
     QVERIFY(menu);
     f.press(QPointF(3000, 3000), Qt::RightButton);
     QTRY_VERIFY(menu->isVisible());
@@ -357,12 +358,10 @@ void TestCanvasInteraction::pointToolsFindTheNearestPoint()
     f.session().frame.metresPerUnit = 0.5;  // exact in binary: ties stay ties
     f.setTrajectory(points);
     f.setModes(flags({PointerFlag::Measure, PointerFlag::Velocity}));
-    for (const char* name : {"lblvx", "lblvy", "lblvalvx", "lblvalvy"})
-        f.window->label(QString::fromLatin1(name))->hide();
+    f.window->strip().setShown({StripSlot::Vx, StripSlot::Vy}, false);
     f.press(click);
     QCOMPARE(f.recorder(PointerFlag::Measure).nearest, nearest);
-    for (const char* name : {"lblvx", "lblvy", "lblvalvx", "lblvalvy"})
-        QVERIFY(f.window->label(QString::fromLatin1(name))->isVisibleTo(f.window.get()));
+    QVERIFY(f.shown(StripSlot::Vx) && f.shown(StripSlot::Vy));
     QCOMPARE(f.widget()->cursor().shape(), Qt::ArrowCursor);
 }
 

@@ -3,6 +3,7 @@
 #include "ForcesFixture.h"
 
 #include "ui/forces/ForceCommands.h"
+#include "ui/frame/FrameCommands.h"
 
 namespace vortilo::testing {
 
@@ -13,7 +14,8 @@ struct ForceCommandsFixture : ForcesFixture {
 
     ForceCommandsFixture()
     {
-        forces = &window->addCommands<ForceCommands>();
+        auto& frame = window->addCommands<FrameCommands>(pieces().canvas);
+        forces = &window->addCommands<ForceCommands>(pieces().canvas, pieces().modifyFrame, frame);
         placeOrigin(QPointF(2000, 6000));
         session().params.mass = 1;
         session().params.gravity = 9.81;
@@ -23,7 +25,7 @@ struct ForceCommandsFixture : ForcesFixture {
     void addForce(const QString& name, QPointF from, QPointF to)
     {
         dialogs->queueInput(name);
-        trigger("mnuajout");
+        trigger(MenuId::mnuajout);
         drag(from, to);
     }
 

@@ -23,17 +23,22 @@
 namespace vortilo::testing {
 
 // A shown main window with scripted dialogs and the velocity and field
-// commands plugged in. The canvas is driven with real mouse events.
+// commands plugged in (or, for a whole-program test, every group). The
+// canvas is driven with real mouse events.
 struct ForcesFixture : vortilo::testing::ScriptedWindow {
     VelocityCommands* velocity = nullptr;
     FieldCommands* fields = nullptr;
 
-    explicit ForcesFixture(bool withGroups = true)
+    enum class Groups { VelocityAndFields, None, All };
+    explicit ForcesFixture(Groups with = Groups::VelocityAndFields)
     {
         window->session().decimalComma = true;
-        if (withGroups) {
-            velocity = &window->addCommands<VelocityCommands>();
-            fields = &window->addCommands<FieldCommands>();
+        if (with == Groups::All) {
+            installAll();
+        } else if (with == Groups::VelocityAndFields) {
+            velocity = &window->addCommands<VelocityCommands>(pieces().canvas, pieces().modifyFrame);
+            fields = &window->addCommands<FieldCommands>(pieces().canvas, pieces().modifyFrame,
+                                                         pieces().magneticFrame);
         }
         QVERIFY(showAt(1280, 770));
         canvas().setBeep({});
@@ -41,14 +46,9 @@ struct ForcesFixture : vortilo::testing::ScriptedWindow {
     }
 
     Session& session() { return window->session(); }
-    CanvasInteraction& canvas() { return CanvasInteraction::of(*window); }
-    ModifyFrame& modifyFrame() { return ModifyFrame::of(*window); }
-    QString text(const char* label) const { return window->label(QString::fromUtf8(label))->text(); }
-    bool shown(const char* label) const
-    {
-        return window->label(QString::fromUtf8(label))->isVisibleTo(window.get());
-    }
-    void trigger(const char* name) { window->action(QString::fromUtf8(name))->trigger(); }
+    CanvasInteraction& canvas() { return pieces().canvas; }
+    ModifyFrame& modifyFrame() { return pieces().modifyFrame; }
+    void trigger(MenuId id) { window->action(id).trigger(); }
 
     // The origin placed at a canvas point, as the origin click leaves it.
     void placeOrigin(QPointF at)
@@ -58,7 +58,7 @@ struct ForcesFixture : vortilo::testing::ScriptedWindow {
         s.frame.originY = at.y() * s.frame.metresPerUnit;
         s.initialVelocity.baseX = at.x();
         s.initialVelocity.baseY = at.y();
-        window->action(QStringLiteral("mnuvitesse"))->setEnabled(true);
+        window->action(MenuId::mnuvitesse).setEnabled(true);
     }
 
     void mouse(QEvent::Type type, QPointF user, Qt::MouseButton button, Qt::MouseButtons buttons)

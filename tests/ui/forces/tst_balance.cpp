@@ -16,10 +16,10 @@ namespace {
 struct BalanceFixture : ForcesFixture {
     RunCommands* run = nullptr;
 
-    BalanceFixture() : ForcesFixture(false)
+    BalanceFixture() : ForcesFixture(Groups::None)
     {
         window->addCommands<BalanceCommands>();
-        run = &window->addCommands<RunCommands>();
+        run = &window->addCommands<RunCommands>(pieces().canvas, pieces().magneticFrame);
         placeOrigin({3000, 4000});
     }
 
@@ -61,16 +61,16 @@ void TestBalance::oneUnknownOpposesTheSum()
     Session& s = f.session();
     f.addForce("P", 0, -10);
     s.annotations.pendingColour = 65280;
-    f.trigger("mnu1F");
+    f.trigger(MenuId::mnu1F);
     QCOMPARE(f.window->commandCode(), 57);
     QVERIFY(s.balance.showUnknown && !s.balance.showSum && !s.balance.showTwoUnknowns);
     QCOMPARE(s.balance.sumY, -10.0);
     QCOMPARE(s.balance.colour, 65280);
     QCOMPARE(s.annotations.pendingColour, -1);
-    QCOMPARE(f.text("lblv"), QStringLiteral("F(N)"));
-    QCOMPARE(f.text("lblvalvy"), QStringLiteral("1,00E1"));
-    QCOMPARE(f.text("lblvalalpha"), QStringLiteral("90,0"));
-    QVERIFY(!f.shown("lblvx2"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("F(N)"));
+    QCOMPARE(f.value(StripSlot::Vy), QStringLiteral("1,00E1"));
+    QCOMPARE(f.value(StripSlot::Alpha), QStringLiteral("90,0"));
+    QVERIFY(!f.shown(StripSlot::Vx2));
     // X points up from the force's point: 10 N at 1 cm per newton is 3900 units.
     QVERIFY(f.pixelsNear({3000, 4000 - 1950}, 65280) > 0);
     QVERIFY(f.dialogs->calls.empty());
@@ -84,17 +84,17 @@ void TestBalance::nonZeroSumIsDrawnFromTheFirstForce()
     s.frame.axisAngle = 30;
     f.addForce("F1", 3, 0, {2000, 3000});
     f.addForce("F2", 0, 4, {6000, 5000});
-    f.trigger("mnunonnulle");
+    f.trigger(MenuId::mnunonnulle);
     QVERIFY(s.balance.showSum && !s.balance.showUnknown);
     QCOMPARE(s.balance.sumX, 3.0);
     QCOMPARE(s.balance.sumY, 4.0);
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("5,00E0"));
-    QCOMPARE(f.text("lblvalalpha"), QStringLiteral("53,1"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("5,00E0"));
+    QCOMPARE(f.value(StripSlot::Alpha), QStringLiteral("53,1"));
     // Turned axes: the components along x', y' are shown too.
-    QVERIFY(f.shown("lblvx2"));
-    QCOMPARE(f.text("lblvx2"), QStringLiteral("F'x(N)"));
+    QVERIFY(f.shown(StripSlot::Vx2));
+    QCOMPARE(f.caption(StripSlot::Vx2), QStringLiteral("F'x(N)"));
     const double t = 30 * 3.14159 / 180;
-    QCOMPARE(f.text("lblvalvx2"),
+    QCOMPARE(f.value(StripSlot::Vx2),
              formatNumber(3 * std::cos(t) + 4 * std::sin(t), QStringLiteral("0.00E-0"), true));
     // S starts at the point of force 1: its middle is at (2000 + 117, 3000 - 156).
     QVERIFY(f.pixelsNear({2000 + 117, 3000 - 156}, f.balanceColour()) > 0);
@@ -133,7 +133,7 @@ void TestBalance::twoUnknowns()
     f.addForce("F", fx, fy);
     f.dialogs->queueInput(angle1);
     f.dialogs->queueInput(angle2);
-    f.trigger("mnu2F");
+    f.trigger(MenuId::mnu2F);
 
     const auto& calls = f.dialogs->calls;
     QCOMPARE(calls.size(), std::size_t(2));
@@ -152,8 +152,8 @@ void TestBalance::twoUnknowns()
     QVERIFY(std::abs(b.unknown1X + b.unknown2X + fx) < 1e-4);
     QVERIFY(std::abs(b.unknown1Y + b.unknown2Y + fy) < 1e-4);
     // The strip ends on X2 with its typed direction.
-    QCOMPARE(f.text("lblvalvx"), formatNumber(x2x, QStringLiteral("0.00E-0"), true));
-    QCOMPARE(f.text("lblvalalpha"), formatNumber(angle2.toDouble(), QStringLiteral("#0.0"), true));
+    QCOMPARE(f.value(StripSlot::Vx), formatNumber(x2x, QStringLiteral("0.00E-0"), true));
+    QCOMPARE(f.value(StripSlot::Alpha), formatNumber(angle2.toDouble(), QStringLiteral("#0.0"), true));
 }
 
 void TestBalance::parallelDirectionsAreReported()
@@ -164,7 +164,7 @@ void TestBalance::parallelDirectionsAreReported()
     for (const char* answer : {"30", "210", "45", "60"})
         f.dialogs->queueInput(QString::fromLatin1(answer));
     f.dialogs->queueMessage(MessageAnswer::Retry);  // then asks the directions again
-    f.trigger("mnu2F");
+    f.trigger(MenuId::mnu2F);
     const auto m = f.messages();
     QCOMPARE(m.size(), std::size_t(1));
     QCOMPARE(m[0].text, QStringLiteral("Division par zéro"));
@@ -176,7 +176,7 @@ void TestBalance::parallelDirectionsAreReported()
     f.dialogs->queueInput(QStringLiteral("30"));
     f.dialogs->queueInput(QStringLiteral("30"));
     f.dialogs->queueMessage(MessageAnswer::Cancel);
-    f.trigger("mnu2F");
+    f.trigger(MenuId::mnu2F);
     QVERIFY(!s.balance.showTwoUnknowns);
     QCOMPARE(s.balance.unknown1X, 0.0);
     QCOMPARE(s.balance.unknown2Y, 0.0);
@@ -190,7 +190,7 @@ void TestBalance::directionsAreReadWithEitherSeparator()
     f.dialogs->queueInput(QStringLiteral("22,5"));
     f.dialogs->queueInput(QStringLiteral("abc"));  // asked again
     f.dialogs->queueInput(QStringLiteral("112.5"));
-    f.trigger("mnu2F");
+    f.trigger(MenuId::mnu2F);
     QCOMPARE(s.balance.direction1, 22.5);
     QCOMPARE(s.balance.direction2, 112.5);
     const auto m = f.messages();
@@ -201,7 +201,7 @@ void TestBalance::directionsAreReadWithEitherSeparator()
     // An empty answer ends the command and keeps the previous unknowns.
     const double x1 = s.balance.unknown1X;
     f.dialogs->queueInput(QString());
-    f.trigger("mnu2F");
+    f.trigger(MenuId::mnu2F);
     QCOMPARE(s.balance.unknown1X, x1);
     QCOMPARE(s.balance.direction2, 112.5);
 }
@@ -212,12 +212,12 @@ void TestBalance::gravityFieldMakesItAMotion()
     Session& s = f.session();
     f.addForce("F", 2, 0);
     s.forces.gravityY = -9.81;
-    f.trigger("mnu2F");
+    f.trigger(MenuId::mnu2F);
     QVERIFY(s.balance.showTwoUnknowns);
     QVERIFY(f.dialogs->calls.empty());
     QCOMPARE(s.balance.unknown1X, 0.0);
 
-    f.trigger("mnu1F");
+    f.trigger(MenuId::mnu1F);
     QVERIFY(s.balance.showUnknown && s.balance.showSum && !s.balance.showTwoUnknowns);
     QCOMPARE(s.balance.sumX, 0.0);  // nothing drawn
 }
@@ -227,14 +227,14 @@ void TestBalance::unknownForcesStopTrace()
     BalanceFixture f;
     Session& s = f.session();
     f.addForce("F", 2, 0);
-    f.trigger("mnu1F");
-    f.trigger("mnutracé");
+    f.trigger(MenuId::mnu1F);
+    f.trigger(MenuId::mnutrace);
     QVERIFY(!f.run->driver().isRunning());
     QCOMPARE(s.trajectory.pointCount, 0);
 
     // The sum alone is no exercise: the motion runs.
-    f.trigger("mnunonnulle");
-    f.trigger("mnutracé");
+    f.trigger(MenuId::mnunonnulle);
+    f.trigger(MenuId::mnutrace);
     QTRY_VERIFY(s.trajectory.pointCount > 0);
 }
 

@@ -49,7 +49,7 @@ void TestCentralForces::newtonDefaults()
     // Every question answered with what it proposes.
     for (const QString& a : {radius, mass, QStringLiteral("00E0"), QStringLiteral("-3E7")})
         f.dialogs->queueInput(a);
-    f.trigger("mnunewton");
+    f.trigger(MenuId::mnunewton);
     QCOMPARE(f.window->commandCode(), 55);
 
     const auto asked = f.inputs();
@@ -89,10 +89,10 @@ void TestCentralForces::secondNewtonAppendsWithoutRescale()
     LawFixture f;
     Session& s = f.session();
     f.answer({"6,38E6", "5,98E24", "00E0", "-3E7"});
-    f.trigger("mnunewton");
+    f.trigger(MenuId::mnunewton);
     const double scale = s.scales.force;
     f.answer({"6,38E6", "5,98E24", "0", "-6E7"});
-    f.trigger("mnunewton");
+    f.trigger(MenuId::mnunewton);
     QCOMPARE(s.forceList.count, 2);
     QCOMPARE(s.forceList.names[2], QStringLiteral("Fg"));
     QVERIFY(std::abs(s.forceList.fy[2] + 0.443 / 4) < 0.001);
@@ -108,7 +108,7 @@ void TestCentralForces::coulombPushesAway()
     f.placeOrigin(origin);
     s.params.charge = 1.6e-19;
     f.answer({"1,6E-19", "00E0", "0,01"});
-    f.trigger("mnucoulomb");
+    f.trigger(MenuId::mnucoulomb);
     const auto asked = f.inputs();
     QCOMPARE(asked.size(), std::size_t(3));
     QCOMPARE(asked[0].text, QStringLiteral("Charge centrale : "));
@@ -156,7 +156,7 @@ void TestCentralForces::scaleRefusalsResetTheScene()
     s.forceList.count = 1;
     s.forceList.names[1] = QStringLiteral("P");
     for (const QString& a : answers) f.dialogs->queueInput(a);
-    f.window->action(command)->trigger();
+    f.window->action(testing::menuIdNamed(command)).trigger();
     QCOMPARE(f.messages().size(), std::size_t(1));
     QTEST(f.lastMessage(), "message");
     QCOMPARE(f.messages()[0].title, QStringLiteral("Echelle incorrecte"));
@@ -178,14 +178,14 @@ void TestCentralForces::emptyAnswersAndSeparators()
 
     // Cancel at the first question: nothing changes.
     f.dialogs->queueInputCancel();
-    f.trigger("mnunewton");
+    f.trigger(MenuId::mnunewton);
     QCOMPARE(int(s.forces.law), 8);
     QCOMPARE(s.forceList.count, 1);
 
     // Cancel after the entry was added: it goes, what was typed stays.
     f.answer({"7E6"});
     f.dialogs->queueInputCancel();
-    f.trigger("mnunewton");
+    f.trigger(MenuId::mnunewton);
     QCOMPARE(s.forceList.count, 1);
     QCOMPARE(s.forceList.names[1], QStringLiteral("P"));
     QCOMPARE(s.forces.bodyRadius, 7e6);
@@ -194,7 +194,7 @@ void TestCentralForces::emptyAnswersAndSeparators()
     // A point: the message, then the first question again with the list as it was.
     f.dialogs->calls.clear();
     f.answer({"6,38E6", "5,98E24", "1.5", "6,38E6", "5,98E24", "0", "-3E7"});
-    f.trigger("mnunewton");
+    f.trigger(MenuId::mnunewton);
     QCOMPARE(f.messages().size(), std::size_t(1));
     QCOMPARE(f.lastMessage(), QStringLiteral("Utiliser la virgule au lieu du point"));
     QCOMPARE(f.inputs()[3].text, QStringLiteral("Rayon de l'astre en m : "));
@@ -203,12 +203,12 @@ void TestCentralForces::emptyAnswersAndSeparators()
 
     // Coulomb: cancel at the charge gives the entry back and the law.
     f.dialogs->queueInputCancel();
-    f.trigger("mnucoulomb");
+    f.trigger(MenuId::mnucoulomb);
     QCOMPARE(s.forceList.count, 2);
     QCOMPARE(int(s.forces.law), 5);
     // Letters for a number end the command without adding anything.
     f.answer({"1,6E-19", "abc"});
-    f.trigger("mnucoulomb");
+    f.trigger(MenuId::mnucoulomb);
     QCOMPARE(s.forceList.count, 2);
     QVERIFY(f.dialogs->allAnswersUsed());
 }
@@ -232,7 +232,7 @@ void TestCentralForces::fullListIsRefused()
     s.forceList.count = ForceList::kMaxForces;
     s.forces.law = ForceLaw::UniformGravity;
     f.answer({"X", "1", "1", "1"});
-    f.window->action(command)->trigger();
+    f.window->action(testing::menuIdNamed(command)).trigger();
     QCOMPARE(f.messages().size(), std::size_t(1));
     QCOMPARE(f.lastMessage(), forceListFullMessage());
     QTEST(f.messages()[0].title, "title");

@@ -41,21 +41,21 @@ void TestFields::gravity()
     ForcesFixture f;
     Session& s = f.session();
     s.scales.gravity = 10.0 / 390;  // doubled by the acceleration tool
-    f.trigger("mnug");
+    f.trigger(MenuId::mnug);
     QCOMPARE(f.window->commandCode(), 60);
     QCOMPARE(int(s.forces.law), 8);
     QCOMPARE(s.forces.gravityY, -9.81);
     QVERIFY(qFuzzyCompare(s.scales.gravity, 5.0 / 390));
-    QCOMPARE(f.text("lblv"), QStringLiteral("g(m/s2)"));
-    QCOMPARE(f.text("lblvx"), QStringLiteral("gx(m/s2)"));
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("9,81"));
-    QCOMPARE(f.text("lblvalvy"), QStringLiteral("-9,81"));
-    QVERIFY(!f.shown("lblalpha"));
-    QVERIFY(f.shown("lblvy"));
-    QCOMPARE(f.text("lblunite"), QStringLiteral("m/s2"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("g(m/s2)"));
+    QCOMPARE(f.caption(StripSlot::Vx), QStringLiteral("gx(m/s2)"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("9,81"));
+    QCOMPARE(f.value(StripSlot::Vy), QStringLiteral("-9,81"));
+    QVERIFY(!f.shown(StripSlot::Alpha));
+    QVERIFY(f.shown(StripSlot::Vy));
+    QCOMPARE(f.unit(), QStringLiteral("m/s2"));
     QCOMPARE(f.window->scaleBox()->text(), QStringLiteral("5"));
     QVERIFY(!f.window->scaleBox()->isEnabled());
-    QCOMPARE(f.text("lblg"), QStringLiteral("9,81"));
+    QCOMPARE(f.valueRow(ValueRow::Gravity), QStringLiteral("9,81"));
     // The arrow: 9.81 m/s2 at 1 cm for 5 m/s2 is 765 canvas units long.
     const QPointF top = symbolTop(s.frame) + QPointF(0, 500);
     QVERIFY(f.pixelsNear(top + QPointF(0, 400), s.colours.field) > 0);
@@ -66,7 +66,7 @@ void TestFields::gravityKeepsThePendulum()
 {
     ForcesFixture f;
     f.session().forces.law = ForceLaw::Pendulum;
-    f.trigger("mnug");
+    f.trigger(MenuId::mnug);
     QCOMPARE(int(f.session().forces.law), 7);
     QCOMPARE(f.session().forces.gravityY, -9.81);
 }
@@ -78,7 +78,7 @@ void TestFields::inclinedGravity()
     // A point is refused with the comma setting and the question comes again.
     f.dialogs->queueInput(QStringLiteral("30.0"));
     f.dialogs->queueInput(QStringLiteral("30"));
-    f.trigger("mnugsinalpha");
+    f.trigger(MenuId::mnugsinalpha);
     QCOMPARE(f.dialogs->calls.front().text, QStringLiteral("valeur de l'angle alpha (en °)"));
     QCOMPARE(f.dialogs->calls.front().title, QStringLiteral("angle"));
     QCOMPARE(f.dialogs->calls.front().defaultText, QStringLiteral("30"));
@@ -89,15 +89,15 @@ void TestFields::inclinedGravity()
     QVERIFY(std::abs(s.forces.gravityY + 4.905) < 1e-5);
     QCOMPARE(s.forces.gravityY, -gp);
     QCOMPARE(int(s.forces.law), 8);
-    QCOMPARE(f.text("lblv"), QStringLiteral("g'(m/s2)"));
-    QCOMPARE(f.text("lblvalv"), formatNumber(gp, QStringLiteral("#0.00"), true));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("g'(m/s2)"));
+    QCOMPARE(f.value(StripSlot::V), formatNumber(gp, QStringLiteral("#0.00"), true));
     const QPointF top = symbolTop(s.frame) + QPointF(0, 500);
     QVERIFY(f.pixelsNear(top + QPointF(0, 300), s.colours.field) > 0);
     QCOMPARE(f.pixelsNear(top + QPointF(0, 500), s.colours.field), 0);  // 382 units long
 
     // Cancel changes nothing.
     f.dialogs->queueInputCancel();
-    f.trigger("mnugsinalpha");
+    f.trigger(MenuId::mnugsinalpha);
     QCOMPARE(s.forces.gravityY, -gp);
     QCOMPARE(s.fields.inclination, 30.0);
 }
@@ -108,15 +108,15 @@ void TestFields::electricGesture()
     Session& s = f.session();
     f.canvas().modes().measureMode = true;  // a tool left on must not turn E into it
     f.canvas().modes().velocityMode = true;
-    f.trigger("mnue");
+    f.trigger(MenuId::mnue);
     QCOMPARE(f.window->commandCode(), 62);
     QVERIFY(f.canvas().modes().fieldMode);
     QVERIFY(!f.canvas().modes().measureMode);
     QVERIFY(!f.canvas().modes().velocityMode);
     QCOMPARE(int(s.forces.law), 10);
-    QCOMPARE(f.text("lblv"), QStringLiteral("E(V/m)"));
-    QCOMPARE(f.text("lblvalalpha"), QStringLiteral(" 0"));
-    QCOMPARE(f.text("lblunite"), QStringLiteral("V/m"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("E(V/m)"));
+    QCOMPARE(f.value(StripSlot::Alpha), QStringLiteral(" 0"));
+    QCOMPARE(f.unit(), QStringLiteral("V/m"));
     QVERIFY(f.window->scaleBox()->isEnabled());
 
     const QPointF from(4000, 4000), to(4780, 3610);
@@ -128,14 +128,14 @@ void TestFields::electricGesture()
     QVERIFY(!f.canvas().modes().fieldMode);
     QVERIFY(!f.window->scaleBox()->isEnabled());
     QVERIFY(std::abs(s.fields.electricBaseX - a.x() * scale) < 1e-6);
-    QCOMPARE(f.text("lblvalvx"), valueText(s.forces.electricX));
-    QCOMPARE(f.text("lblvalalpha"),
+    QCOMPARE(f.value(StripSlot::Vx), valueText(s.forces.electricX));
+    QCOMPARE(f.value(StripSlot::Alpha),
              formatNumber(std::round(s.fields.electricAngle), QStringLiteral("#0.0"), true));
     QVERIFY(f.pixelsNear((3 * a + b) / 4, s.colours.field) > 0);
     QVERIFY(f.pixelsNear((a + 3 * b) / 4, s.colours.field) > 0);
 
     // "E" again erases the old arrow.
-    f.trigger("mnue");
+    f.trigger(MenuId::mnue);
     QCOMPARE(f.pixelsNear((3 * a + b) / 4, s.colours.field), 0);
 }
 
@@ -144,29 +144,29 @@ void TestFields::magneticFrame()
     ForcesFixture f;
     Session& s = f.session();
     MagneticFrame& frame = f.fields->magneticFrame();
-    f.trigger("mnub");
+    f.trigger(MenuId::mnub);
     QCOMPARE(f.window->commandCode(), 63);
     QCOMPARE(s.forces.magneticField, -0.001);
     QCOMPARE(int(s.forces.law), 9);
     QVERIFY(frame.isVisible());
     QCOMPARE(frame.directionButton()->text(), QStringLiteral("<"));
-    QCOMPARE(f.text("lblv"), QStringLiteral("B(T)"));
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("1,00E-3"));
-    QVERIFY(!f.shown("lblvx"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("B(T)"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("1,00E-3"));
+    QVERIFY(!f.shown(StripSlot::Vx));
     QVERIFY(f.window->statusPrompt().startsWith(QStringLiteral("+/- pour augmenter")));
     const QPointF centre = symbolTop(s.frame) + QPointF(0, 400);
     QVERIFY(f.pixelsNear(centre + QPointF(60, 0), s.colours.field) > 0);  // the cross
 
     // "-" stops at 0; "/10" twice gives a step of 1e-5.
     for (int i = 0; i < 3; ++i) frame.minusButton()->click();
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("0,00E0"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("0,00E0"));
     frame.byTenButton()->click();
     frame.byTenButton()->click();
     QVERIFY(qFuzzyCompare(s.fields.magneticStep, 1e-5));
     frame.plusButton()->click();
     frame.timesTenButton()->click();
     frame.plusButton()->click();
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("1,10E-4"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("1,10E-4"));
     QCOMPARE(s.forces.magneticField, -0.001);  // not applied before OK or the direction
 
     frame.directionButton()->click();
@@ -182,7 +182,7 @@ void TestFields::magneticFrame()
     QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
 
     // A press on the canvas closes the frame without applying it.
-    f.trigger("mnub");
+    f.trigger(MenuId::mnub);
     frame.plusButton()->click();
     f.mouse(QEvent::MouseButtonPress, QPointF(5000, 5000), Qt::LeftButton, Qt::LeftButton);
     f.mouse(QEvent::MouseButtonRelease, QPointF(5000, 5000), Qt::LeftButton, Qt::NoButton);
@@ -194,13 +194,13 @@ void TestFields::removeThenBRestoresB()
 {
     ForcesFixture f;
     Session& s = f.session();
-    f.trigger("mnub");
+    f.trigger(MenuId::mnub);
     f.fields->magneticFrame().plusButton()->click();
     f.fields->magneticFrame().okButton()->click();
     QCOMPARE(s.forces.magneticField, -0.002);
-    f.trigger("mnuchampsuppr");
+    f.trigger(MenuId::mnuchampsuppr);
     QCOMPARE(s.forces.magneticField, 0.0);
-    f.trigger("mnub");
+    f.trigger(MenuId::mnub);
     QCOMPARE(s.forces.magneticField, -0.002);
     QCOMPARE(f.fields->magneticFrame().directionButton()->text(), QStringLiteral("<"));
 }
@@ -246,7 +246,7 @@ void TestFields::modifyElectric()
     s.forces.electricX = 30000;
     s.fields.electricBaseX = 3000 * scale;
     s.fields.electricBaseY = 4000 * scale;
-    f.trigger("mnumodifE");
+    f.trigger(MenuId::mnumodifE);
     ModifyFrame& frame = f.modifyFrame();
     QCOMPARE(frame.title(), QStringLiteral("Modification du champ électrique"));
     QCOMPARE(frame.valueBox()->text(), QStringLiteral("3,00E4"));
@@ -302,7 +302,7 @@ void TestFields::modifyMagnetic()
     ForcesFixture f;
     Session& s = f.session();
     s.forces.magneticField = -0.003;
-    f.trigger("mnumodifB");
+    f.trigger(MenuId::mnumodifB);
     ModifyFrame& frame = f.modifyFrame();
     QCOMPARE(frame.title(), QStringLiteral("Modification du champ magnétique"));
     QCOMPARE(frame.angleBox()->text(), QStringLiteral("180"));
@@ -324,14 +324,14 @@ void TestFields::removeFields()
 {
     ForcesFixture f;
     Session& s = f.session();
-    f.trigger("mnug");
-    f.trigger("mnue");
+    f.trigger(MenuId::mnug);
+    f.trigger(MenuId::mnue);
     f.drag(QPointF(4000, 4000), QPointF(5000, 4000));
-    f.trigger("mnub");
+    f.trigger(MenuId::mnub);
     f.fields->magneticFrame().okButton()->click();
     s.run.baseAccelX = s.run.baseAccelY = 1;
 
-    f.trigger("mnuchampsuppr");
+    f.trigger(MenuId::mnuchampsuppr);
     QCOMPARE(f.window->commandCode(), 65);
     QCOMPARE(int(s.forces.law), 0);
     QCOMPARE(s.forces.gravityY, 0.0);
@@ -345,8 +345,8 @@ void TestFields::removeFields()
     QCOMPARE(f.pixelsNear(QPointF(4500, 4000), s.colours.field), 0);
 
     // Modifier E and B have nothing left to modify.
-    f.trigger("mnumodifE");
-    f.trigger("mnumodifB");
+    f.trigger(MenuId::mnumodifE);
+    f.trigger(MenuId::mnumodifB);
     QVERIFY(!f.modifyFrame().isVisible());
 }
 
@@ -357,19 +357,19 @@ void TestFields::stripAndFramesComeBack()
     const int width = strip->width();
     f.session().forces.magneticField = 0.01;
 
-    f.trigger("mnumodifB");
+    f.trigger(MenuId::mnumodifB);
     QVERIFY(strip->width() < width);
     f.modifyFrame().cancelButton()->click();
     QCOMPARE(strip->width(), width);
 
-    f.trigger("mnub");
+    f.trigger(MenuId::mnub);
     QVERIFY(strip->width() < width);
     f.window->resetScene();
     QVERIFY(!f.fields->magneticFrame().isVisible());
     QCOMPARE(strip->width(), width);
 
     f.session().initialVelocity.vx = 2;
-    f.trigger("mnuvitmodif");
+    f.trigger(MenuId::mnuvitmodif);
     QVERIFY(f.modifyFrame().isVisible());
     f.window->resetScene();
     QVERIFY(!f.modifyFrame().isVisible());

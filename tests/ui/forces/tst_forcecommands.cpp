@@ -55,7 +55,7 @@ void TestForceCommands::addedForceIsDrawnAndDrivesTheRun()
     const QPointF from(3000, 4000), to(3000 + 3 * N, 4000 - 2 * N);
 
     f.dialogs->queueInput(QStringLiteral("F1"));
-    f.trigger("mnuajout");
+    f.trigger(MenuId::mnuajout);
     QCOMPARE(f.inputs().back().text, QStringLiteral("Nom de la force :"));
     QCOMPARE(f.inputs().back().title, QStringLiteral("Nom"));
     QCOMPARE(f.inputs().back().defaultText, QStringLiteral("P"));
@@ -64,8 +64,8 @@ void TestForceCommands::addedForceIsDrawnAndDrivesTheRun()
     QCOMPARE(f.window->statusPrompt(),
              QStringLiteral("Click gauche pour positionner l'origine du vecteur force, puis "
                             "étirer le vecteur avec la souris"));
-    QCOMPARE(f.text("lblv"), QStringLiteral("F(N)"));
-    QCOMPARE(f.text("lblunite"), QStringLiteral("N"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("F(N)"));
+    QCOMPARE(f.unit(), QStringLiteral("N"));
     QVERIFY(f.window->scaleBox()->isEnabled());  // no force yet, scale not typed
 
     f.drag(from, to);
@@ -79,7 +79,7 @@ void TestForceCommands::addedForceIsDrawnAndDrivesTheRun()
     QVERIFY(!f.canvas().modes().forceMode);
     QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
     QVERIFY(!f.window->scaleBox()->isEnabled());
-    QCOMPARE(vectorlabels::value(*f.window, "lblvx"), componentText(v.x));
+    QCOMPARE(f.value(StripSlot::Vx), componentText(v.x));
     // Shaft and head in the force colour.
     const auto colour = static_cast<ColourNumber>(list.colours[1]);
     QVERIFY(f.pixelsNear((from + to) / 2 + QPointF(100, -67), colour) > 0);
@@ -123,7 +123,7 @@ void TestForceCommands::addWithoutAForce()
         f.dialogs->queueInputCancel();
     else
         f.dialogs->queueInput(name);
-    f.trigger("mnuajout");
+    f.trigger(MenuId::mnuajout);
     if (!message.isEmpty()) {
         QCOMPARE(f.lastMessage(), message);
         QCOMPARE(f.messages().back().title, QStringLiteral("Ajout force"));
@@ -148,7 +148,7 @@ void TestForceCommands::addWithoutItsDragLeavesNoEntry()
     ForceCommandsFixture f;
     Session& s = f.session();
     f.dialogs->queueInput(QStringLiteral("A"));
-    f.trigger("mnuajout");
+    f.trigger(MenuId::mnuajout);
     QCOMPARE(s.forceList.count, 1);  // named, waiting for its drag
 
     // Another force command comes first: the empty entry goes, its name is free.
@@ -224,7 +224,7 @@ void TestForceCommands::fullListIsRefused()
     }
     s.balance.showSum = true;
     f.dialogs->queueInput(QStringLiteral("G"));
-    f.trigger("mnuajout");
+    f.trigger(MenuId::mnuajout);
 
     QCOMPARE(f.lastMessage(), forceListFullMessage());
     QCOMPARE(f.messages().back().title, QStringLiteral("Nom"));
@@ -260,7 +260,7 @@ void TestForceCommands::unknownNames()
     const ForceList before = s.forceList;
 
     f.dialogs->queueInput(QStringLiteral("H"));
-    f.trigger(command.toUtf8().constData());
+    f.trigger(testing::menuIdNamed(command));
     QCOMPARE(f.inputs().back().text, prompt);
     QCOMPARE(f.inputs().back().title, title);
     QCOMPARE(f.inputs().back().defaultText, QStringLiteral("G"));
@@ -291,7 +291,7 @@ void TestForceCommands::removeMiddleOfThree()
     QVERIFY(f.pixelsNear(middle, colours[1]) > 0);
 
     f.dialogs->queueInput(QStringLiteral("F2"));
-    f.trigger("mnusuppr");
+    f.trigger(MenuId::mnusuppr);
     QCOMPARE(f.window->commandCode(), 53);
 
     const ForceList& list = s.forceList;
@@ -315,7 +315,7 @@ void TestForceCommands::removeMiddleOfThree()
     s.forces.law = ForceLaw::Newton;
     s.forces.lawConstant = 3.99e14;
     f.dialogs->queueInput(QStringLiteral("Fg"));
-    f.trigger("mnusuppr");
+    f.trigger(MenuId::mnusuppr);
     QCOMPARE(s.forces.lawConstant, 0.0);
     QCOMPARE(s.forceList.count, 2);
 }
@@ -355,7 +355,7 @@ void TestForceCommands::removeSpecialForces()
     s.forces.frictionCoefficient = 0.5;
 
     f.dialogs->queueInput(name);
-    f.trigger("mnusuppr");
+    f.trigger(MenuId::mnusuppr);
 
     const bool spring = name == "T";
     for (auto [n, x, y] : {std::tuple{"T", sp.springX, sp.springY},
@@ -414,7 +414,7 @@ void TestForceCommands::modifyByValue()
     s.balance.showSum = true;
 
     f.dialogs->queueInput(QStringLiteral("F1"));
-    f.trigger("mnumodif");
+    f.trigger(MenuId::mnumodif);
     ModifyFrame& frame = f.modifyFrame();
     QVERIFY(frame.isVisible());
     QCOMPARE(frame.title(), QStringLiteral("Modification de la force"));
@@ -482,8 +482,8 @@ void TestForceCommands::modifyByComponents()
     s.frame.axisAngle = axisAngle;
 
     f.dialogs->queueInput(QStringLiteral("F"));
-    f.trigger("mnumodif");
-    QCOMPARE(f.shown("lblvx2"), axisAngle != 0);
+    f.trigger(MenuId::mnumodif);
+    QCOMPARE(f.shown(StripSlot::Vx2), axisAngle != 0);
     ModifyFrame& frame = f.modifyFrame();
     frame.coordinatesBox()->setChecked(true);
     for (const QString& t : typed) f.dialogs->queueInput(t);
@@ -514,7 +514,7 @@ void TestForceCommands::moveToTheNextRelease()
     f.canvas().modes().segmentMode = true;  // a drawing mode left on
 
     f.dialogs->queueInput(QStringLiteral("F"));
-    f.trigger("mnudeplaceforce");
+    f.trigger(MenuId::mnudeplaceforce);
     QVERIFY(f.canvas().modes().forceDragActive);
     QVERIFY(!f.canvas().modes().segmentMode);
     QCOMPARE(f.window->statusPrompt(),

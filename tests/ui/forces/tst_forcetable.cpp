@@ -58,7 +58,7 @@ void TestForceTable::rowsOfForcesSpecialForcesAndBalance()
     s.balance.showSum = true;
     f.canvas().modes().forceMode = true;
 
-    f.trigger("mnuaffichforce");
+    f.trigger(MenuId::mnuaffichforce);
 
     Grid& g = *f.window->grid();
     QVERIFY(g.isVisible());
@@ -83,7 +83,7 @@ void TestForceTable::rowsOfForcesSpecialForcesAndBalance()
 
     // The decimal point when the regional setting uses one.
     s.decimalComma = false;
-    f.trigger("mnuaffichforce");
+    f.trigger(MenuId::mnuaffichforce);
     QCOMPARE(g.cell(1, 1), QStringLiteral("3.00E0"));
 }
 
@@ -93,7 +93,7 @@ void TestForceTable::turnedAxesAddTwoColumns()
     Session& s = f.session();
     putForce(s, QStringLiteral("F"), 0, 2);
     s.frame.axisAngle = 30;
-    f.trigger("mnuaffichforce");
+    f.trigger(MenuId::mnuaffichforce);
 
     Grid& g = *f.window->grid();
     QCOMPARE(g.cols(), 7);
@@ -110,7 +110,7 @@ void TestForceTable::nothingShownWithoutForces()
 {
     ForceCommandsFixture f;
     const QString idle = f.window->statusPrompt();
-    f.trigger("mnuaffichforce");
+    f.trigger(MenuId::mnuaffichforce);
     QVERIFY(!f.window->grid()->isVisible());
     QCOMPARE(f.window->statusPrompt(), idle);
 }
@@ -154,17 +154,17 @@ void TestForceTable::hiddenByTheForceCommands()
     ForceCommandsFixture f;
     Session& s = f.session();
     putForce(s, QStringLiteral("F"), 1, 1);
-    f.trigger("mnuaffichforce");
+    f.trigger(MenuId::mnuaffichforce);
     QVERIFY(f.window->grid()->isVisible());
 
     if (command == "mnudefinforce") {
         f.canvas().modes().forceMode = true;
-        emit f.window->menu(command)->aboutToShow();
+        emit f.window->menu(testing::menuIdNamed(command)).aboutToShow();
         QVERIFY(!f.canvas().modes().forceMode);
         QVERIFY(f.window->scaleBox()->isEnabled());  // force scale not typed yet
     } else {
         f.dialogs->queueInputCancel();
-        f.trigger(command.toUtf8().constData());
+        f.trigger(testing::menuIdNamed(command));
     }
     QVERIFY(!f.window->grid()->isVisible());
     QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());

@@ -1,5 +1,7 @@
 #include "LawFixture.h"
 
+#include "ui/frame/FrameCommands.h"
+
 #include "render/QtColour.h"
 #include "ui/forces/ForceCommands.h"
 #include <QMenu>
@@ -65,7 +67,7 @@ void TestFrictionSpring::fluidFrictionThroughTheFrame()
     const ForceList before = s.forceList;
     s.initialVelocity.vx = 2;
     f.answer({"Ff"});
-    f.trigger("mnufrottfluide");
+    f.trigger(MenuId::mnufrottfluide);
     QCOMPARE(f.window->commandCode(), 55);
     const auto asked = f.inputs();
     QCOMPARE(asked.size(), std::size_t(1));
@@ -113,7 +115,7 @@ void TestFrictionSpring::pendingColourStaysWithTheFriction()
     s.initialVelocity.vx = 2;
     s.annotations.pendingColour = 65280;
     f.answer({"Ff"});
-    f.trigger("mnufrottfluide");
+    f.trigger(MenuId::mnufrottfluide);
     f.enterCoefficient(QStringLiteral("0,5"));
     f.clickOk();
     QCOMPARE(s.colours.force, ColourNumber(65280));
@@ -171,7 +173,7 @@ void TestFrictionSpring::coefficientBox()
     s.decimalComma = comma;
     s.initialVelocity.vx = 1;
     f.answer({"Ff"});
-    f.trigger("mnufrottfluide");
+    f.trigger(MenuId::mnufrottfluide);
     f.frame().slider()->setValue(60);  // a refusal brings the slider back to k too
     if (pressEnter)
         f.enterCoefficient(typed);
@@ -209,14 +211,14 @@ void TestFrictionSpring::emptyAnswersChangeNothing()
 
     // No name: no frame, nothing set.
     f.dialogs->queueInputCancel();
-    f.trigger("mnufrottsolide");
+    f.trigger(MenuId::mnufrottsolide);
     QVERIFY(!f.frameShown());
     QVERIFY(!f.friction->waiting());
     QCOMPARE(s.forces.frictionCoefficient, 0.4);
 
     // An emptied coefficient removes the friction and draws nothing.
     f.answer({"Fs"});
-    f.trigger("mnufrottsolide");
+    f.trigger(MenuId::mnufrottsolide);
     QCOMPARE(f.txth()->text(), QStringLiteral("0,4"));
     f.enterCoefficient(QString());
     f.clickOk();
@@ -255,7 +257,7 @@ void TestFrictionSpring::solidFriction()
     s.initialVelocity.vx = vx;
     s.initialVelocity.vy = vy;
     f.answer({"Fs"});
-    f.trigger("mnufrottsolide");
+    f.trigger(MenuId::mnufrottsolide);
     QCOMPARE(f.inputs()[0].title, QStringLiteral("Frottements solides"));
     QCOMPARE(f.inputs()[0].defaultText, QStringLiteral("Fs"));
     f.enterCoefficient(QStringLiteral("0,5"));
@@ -272,11 +274,11 @@ void TestFrictionSpring::frictionAfterTheSpringIsItsTerm()
     LawFixture f;
     Session& s = f.session();
     f.answer({"T", "20", "0,1", "0"});
-    f.trigger("mnutensionressort");
+    f.trigger(MenuId::mnutensionressort);
     QCOMPARE(int(s.forces.law), 3);
     s.initialVelocity.vx = 2;
     f.answer({"Ff"});
-    f.trigger("mnufrottfluide");
+    f.trigger(MenuId::mnufrottfluide);
     f.enterCoefficient(QStringLiteral("0,5"));
     f.clickOk();
     QCOMPARE(int(s.forces.law), 3);
@@ -293,8 +295,8 @@ void TestFrictionSpring::secondCommandAndNewSceneWhileWaiting()
     s.initialVelocity.vx = 2;
     // Solid chosen while the fluid friction waits: the solid one is applied.
     f.answer({"Ff", "Fs"});
-    f.trigger("mnufrottfluide");
-    f.trigger("mnufrottsolide");
+    f.trigger(MenuId::mnufrottfluide);
+    f.trigger(MenuId::mnufrottsolide);
     QVERIFY(f.frameShown());
     f.enterCoefficient(QStringLiteral("0,2"));
     f.clickOk();
@@ -305,8 +307,8 @@ void TestFrictionSpring::secondCommandAndNewSceneWhileWaiting()
 
     // Nouveau while the frame waits: the frame goes and nothing follows.
     f.answer({"Ff"});
-    f.trigger("mnufrottfluide");
-    f.trigger("mnunouveau");
+    f.trigger(MenuId::mnufrottfluide);
+    f.trigger(MenuId::mnunouveau);
     QVERIFY(!f.frameShown());
     QVERIFY(!f.friction->waiting());
     QCOMPARE(int(s.forces.law), 0);
@@ -323,7 +325,7 @@ void TestFrictionSpring::longFrictionChangesTheScaleOnce()
     const double point = s.forceList.pointX[1] / s.scales.force;
     s.initialVelocity.vx = 30;  // 2 x 30 = 60 N: 60 cm at 1 cm for 1 N
     f.answer({"Ff"});
-    f.trigger("mnufrottfluide");
+    f.trigger(MenuId::mnufrottfluide);
     f.enterCoefficient(QStringLiteral("2"));
     f.clickOk();
     QCOMPARE(s.specialForces.fluidX, -60.0);
@@ -338,14 +340,14 @@ void TestFrictionSpring::frictionItemsFollowTheLaw()
 {
     LawFixture f;
     Session& s = f.session();
-    QMenu* menu = f.window->menu(QStringLiteral("mnufrottements"));
+    QMenu* menu = &f.window->menu(MenuId::mnufrottements);
     QVERIFY(menu);
     for (int law : {0, 3, 5, 6, 7, 8, 9}) {
         s.forces.law = ForceLaw(law);
         emit menu->aboutToShow();
         const bool offered = law != 5 && law != 6 && law != 9;
-        QCOMPARE(f.window->action(QStringLiteral("mnufrottfluide"))->isEnabled(), offered);
-        QCOMPARE(f.window->action(QStringLiteral("mnufrottsolide"))->isEnabled(),
+        QCOMPARE(f.window->action(MenuId::mnufrottfluide).isEnabled(), offered);
+        QCOMPARE(f.window->action(MenuId::mnufrottsolide).isEnabled(),
                  offered && law != 7);
     }
 
@@ -354,8 +356,8 @@ void TestFrictionSpring::frictionItemsFollowTheLaw()
     emit menu->aboutToShow();
     s.initialVelocity.vx = 2;
     f.answer({"Ff", "6,38E6", "5,98E24", "00E0", "-3E7"});
-    f.trigger("mnufrottfluide");
-    f.trigger("mnunewton");
+    f.trigger(MenuId::mnufrottfluide);
+    f.trigger(MenuId::mnunewton);
     f.enterCoefficient(QStringLiteral("0,5"));
     f.clickOk();
     QVERIFY(!f.frameShown());
@@ -390,7 +392,7 @@ void TestFrictionSpring::spring()
     addOneForce(s);
     const ForceList before = s.forceList;
     for (const QString& a : answers) f.dialogs->queueInput(a);
-    f.trigger("mnutensionressort");
+    f.trigger(MenuId::mnutensionressort);
     QCOMPARE(f.window->commandCode(), 55);
 
     const auto asked = f.inputs();
@@ -425,7 +427,7 @@ void TestFrictionSpring::springSeparatorStartsAgain()
     Session& s = f.session();
     // A point with the comma setting: the message, then the name again.
     f.answer({"T", "20", "0.1", "T", "20", "0,1", "0"});
-    f.trigger("mnutensionressort");
+    f.trigger(MenuId::mnutensionressort);
     QCOMPARE(f.messages().size(), std::size_t(1));
     QCOMPARE(f.lastMessage(), QStringLiteral("Utiliser la virgule au lieu du point"));
     QCOMPARE(f.messages()[0].title, QStringLiteral("Paramètres régionaux"));
@@ -437,12 +439,12 @@ void TestFrictionSpring::springSeparatorStartsAgain()
     // Cancel at the name keeps the law in force.
     s.forces.law = ForceLaw::UniformGravity;
     f.dialogs->queueInputCancel();
-    f.trigger("mnutensionressort");
+    f.trigger(MenuId::mnutensionressort);
     QCOMPARE(int(s.forces.law), 8);
     // Cancel later keeps what was typed.
     f.answer({"T", "35"});
     f.dialogs->queueInputCancel();
-    f.trigger("mnutensionressort");
+    f.trigger(MenuId::mnutensionressort);
     QCOMPARE(int(s.forces.law), 3);
     QCOMPARE(s.forces.lawConstant, 35.0);
     QCOMPARE(s.specialForces.springX, 2.0);
@@ -453,11 +455,11 @@ void TestFrictionSpring::undrawableSpringKeepsItsLaw()
     LawFixture f;
     Session& s = f.session();
     f.answer({"T", "20", "0,1", "0"});
-    f.trigger("mnutensionressort");
+    f.trigger(MenuId::mnutensionressort);
     QCOMPARE(s.specialForces.springX, 2.0);
     // O at the origin: no tension to draw.
     f.answer({"R", "50", "0", "0"});
-    f.trigger("mnutensionressort");
+    f.trigger(MenuId::mnutensionressort);
     QCOMPARE(f.lastMessage(), QStringLiteral("Tracé du vecteur force impossible"));
     QCOMPARE(f.messages().back().title, QStringLiteral("Tension d'un ressort"));
     QCOMPARE(int(s.forces.law), 3);
@@ -466,10 +468,11 @@ void TestFrictionSpring::undrawableSpringKeepsItsLaw()
     QCOMPARE(s.forceList.count, 0);
 
     // The spring is removed by the name it was given last.
-    f.window->addCommands<ForceCommands>();
+    auto& frame = f.window->addCommands<FrameCommands>(f.pieces().canvas);
+    f.window->addCommands<ForceCommands>(f.pieces().canvas, f.pieces().modifyFrame, frame);
     const std::size_t shown = f.messages().size();
     f.answer({"R"});
-    f.trigger("mnusuppr");
+    f.trigger(MenuId::mnusuppr);
     QCOMPARE(f.messages().size(), shown);
     QCOMPARE(s.forces.lawConstant, 0.0);
 }

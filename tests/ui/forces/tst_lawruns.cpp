@@ -44,7 +44,7 @@ void scene(LawFixture& f, double metresPerUnit, QPointF origin, double dt, int n
 void friction(LawFixture& f, const char* command, const char* k)
 {
     f.answer({"F"});
-    f.trigger(command);
+    f.trigger(testing::menuIdNamed(QString::fromUtf8(command)));
     f.enterCoefficient(QString::fromUtf8(k));
     f.clickOk();
 }
@@ -75,7 +75,7 @@ void TestLawRuns::lawRuns_data()
     QTest::newRow("fluid friction under g: terminal velocity")
         << Setup([](LawFixture& f) {
                scene(f, 0.01, {6000, 1500}, 0.01, 600, 0, 0);
-               f.trigger("mnug");
+               f.trigger(MenuId::mnug);
                friction(f, "mnufrottfluide", "2");
            })
         << 1 << Check([](const Session& s, const RunSummary& r) {
@@ -124,7 +124,7 @@ void TestLawRuns::lawRuns_data()
         << Setup([](LawFixture& f) {
                scene(f, 1.0 / 390, {3000, 3000}, 0.001, 3000, 0, 0);
                f.answer({"T", "20", "0,1", "0"});
-               f.trigger("mnutensionressort");
+               f.trigger(MenuId::mnutensionressort);
            })
         << 3 << Check([](const Session& s, const RunSummary& r) {
                // Times X rises through O, interpolated between points.
@@ -148,7 +148,7 @@ void TestLawRuns::lawRuns_data()
                scene(f, 1.0 / 390, {3000, 3000}, 0.001, 3000, 0, 0);
                friction(f, "mnufrottfluide", "0,5");
                f.answer({"T", "20", "0,1", "0"});
-               f.trigger("mnutensionressort");
+               f.trigger(MenuId::mnutensionressort);
            })
         << 3 << Check([](const Session& s, const RunSummary& r) {
                std::vector<double> peaks;
@@ -166,7 +166,7 @@ void TestLawRuns::lawRuns_data()
                const double v = std::sqrt(5.98e24 * kGravitationalConstant / 3e7);
                scene(f, kSatelliteScale, {6000, 2000}, 50, 1100, v, 0);
                f.answer({"6,38E6", "5,98E24", "00E0", "-3E7"});
-               f.trigger("mnunewton");
+               f.trigger(MenuId::mnunewton);
            })
         << 5 << Check([](const Session& s, const RunSummary& r) {
                const double gm = s.forces.lawConstant, r0 = 3e7;
@@ -187,7 +187,7 @@ void TestLawRuns::lawRuns_data()
                s.params.mass = 1e-3;
                s.params.charge = 1e-6;
                f.answer({"1E-6", "0", "0,2"});
-               f.trigger("mnucoulomb");
+               f.trigger(MenuId::mnucoulomb);
            })
         << 6 << Check([](const Session& s, const RunSummary& r) {
                const double m = s.params.mass, kQq = s.forces.lawConstant * s.params.charge;

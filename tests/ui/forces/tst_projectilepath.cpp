@@ -20,11 +20,10 @@ private slots:
 
 void TestProjectilePath::tracedProjectileIsAParabola()
 {
-    ForcesFixture f(false);
-    installCommandGroups(*f.window);
+    ForcesFixture f(ForcesFixture::Groups::All);
     Session& s = f.session();
 
-    f.trigger("mnunouveau");
+    f.trigger(MenuId::mnunouveau);
     auto* presets = f.window->findChild<QWidget*>(QStringLiteral("frmParamètres"));
     QVERIFY(presets && presets->isVisible());
     f.window->findChild<QRadioButton*>(QStringLiteral("Optparam1"))->click();  // Projectile
@@ -33,24 +32,24 @@ void TestProjectilePath::tracedProjectileIsAParabola()
     QCOMPARE(s.params.mass, 1.0);
 
     const QPointF origin(2000, 6500);
-    f.trigger("mnupos");
+    f.trigger(MenuId::mnupos);
     f.mouse(QEvent::MouseButtonPress, origin, Qt::LeftButton, Qt::LeftButton);
     f.mouse(QEvent::MouseButtonRelease, origin, Qt::LeftButton, Qt::NoButton);
     QVERIFY(s.frame.hasOrigin());
-    QVERIFY(f.window->action(QStringLiteral("mnuvitesse"))->isEnabled());
+    QVERIFY(f.window->action(MenuId::mnuvitesse).isEnabled());
     const QPointF o(s.frame.originX / s.frame.metresPerUnit, s.frame.originY / s.frame.metresPerUnit);
 
     // About 1 cm right and 2 cm up: some 5 m/s and 10 m/s at 1 cm for 5 m/s.
-    f.trigger("mnuvitdefin");
+    f.trigger(MenuId::mnuvitdefin);
     f.drag(o + QPointF(100, -100), o + QPointF(390, -780));
     const double vx0 = s.initialVelocity.vx, vy0 = s.initialVelocity.vy;
     QVERIFY(std::abs(vx0 - 5) < 0.2);
     QVERIFY(std::abs(vy0 - 10) < 0.2);
 
-    f.trigger("mnug");
+    f.trigger(MenuId::mnug);
     QCOMPARE(int(s.forces.law), 8);
 
-    QAction* trace = f.window->action(QStringLiteral("mnutracé"));
+    QAction* trace = &f.window->action(MenuId::mnutrace);
     trace->trigger();
     // The run is driven by the window's timer; Tracé is greyed until it
     // ends (the mobile leaves the drawing area).

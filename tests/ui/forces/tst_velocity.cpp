@@ -33,29 +33,29 @@ void TestVelocity::defineWaitsForTheOrigin()
 {
     ForcesFixture f;
     const QString idle = f.window->statusPrompt();
-    f.trigger("mnuvitdefin");
+    f.trigger(MenuId::mnuvitdefin);
     QVERIFY(!f.canvas().modes().velocityMode);
     QCOMPARE(f.window->statusPrompt(), idle);
 
     f.placeOrigin(kOrigin);
     f.canvas().modes().measureMode = true;  // a measuring tool left on
-    f.trigger("mnuvitdefin");
+    f.trigger(MenuId::mnuvitdefin);
     QCOMPARE(f.window->commandCode(), 43);
     QVERIFY(f.canvas().modes().velocityMode);
     QVERIFY(!f.canvas().modes().measureMode);
     QCOMPARE(f.window->statusPrompt(),
              QStringLiteral("Click gauche pour positionner l'origine du vecteur vitesse, puis "
                             "étirer le vecteur avec la souris"));
-    QCOMPARE(f.text("lblv"), QStringLiteral("v(m/s)"));
-    QCOMPARE(f.text("lblvy"), QStringLiteral("vy(m/s)"));
-    QVERIFY(!f.shown("lblvx2"));
-    QCOMPARE(f.text("lblunite"), QStringLiteral("m/s"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("v(m/s)"));
+    QCOMPARE(f.caption(StripSlot::Vy), QStringLiteral("vy(m/s)"));
+    QVERIFY(!f.shown(StripSlot::Vx2));
+    QCOMPARE(f.unit(), QStringLiteral("m/s"));
     QCOMPARE(f.window->scaleBox()->text(), QStringLiteral("5,00E0"));
     QVERIFY(f.window->scaleBox()->isEnabled());
 
     // A typed velocity scale keeps the box closed.
     f.session().scales.velocityScaleSet = true;
-    f.trigger("mnuvitdefin");
+    f.trigger(MenuId::mnuvitdefin);
     QVERIFY(!f.window->scaleBox()->isEnabled());
 }
 
@@ -77,7 +77,7 @@ void TestVelocity::drawnVelocity()
     ForcesFixture f;
     Session& s = f.session();
     f.placeOrigin(kOrigin);
-    f.trigger("mnuvitdefin");
+    f.trigger(MenuId::mnuvitdefin);
     // The press may be anywhere: the vector starts at the origin.
     f.drag(kOrigin + QPointF(200, 200), to);
 
@@ -100,11 +100,11 @@ void TestVelocity::drawnVelocity()
     }
     QVERIFY(std::abs(s.initialVelocity.vx - vx) < 1e-9);
     QVERIFY(std::abs(s.initialVelocity.vy - vy) < 1e-9);
-    QCOMPARE(f.text("lblvalvx"), valueText(vx));
-    QCOMPARE(f.text("lblvalvy"), valueText(vy));
-    QCOMPARE(f.text("lblvalv"), valueText(std::hypot(vx, vy)));
+    QCOMPARE(f.value(StripSlot::Vx), valueText(vx));
+    QCOMPARE(f.value(StripSlot::Vy), valueText(vy));
+    QCOMPARE(f.value(StripSlot::V), valueText(std::hypot(vx, vy)));
     QVERIFY(std::abs(s.initialVelocity.speed - std::hypot(vx, vy)) < 1e-9);
-    QVERIFY(f.window->action(QStringLiteral("mnuaxes"))->isEnabled());
+    QVERIFY(f.window->action(MenuId::mnuaxes).isEnabled());
     // The shaft runs from the origin to the release point, in the velocity colour.
     QVERIFY(f.pixelsNear((kOrigin + middle) / 2, s.colours.velocity) > 0);
     QVERIFY(f.pixelsNear((middle + tip) / 2, s.colours.velocity) > 0);
@@ -163,7 +163,7 @@ void TestVelocity::modification()
     f.placeOrigin(kOrigin);
     s.initialVelocity.vx = 3;
     s.initialVelocity.vy = 4;
-    f.trigger("mnuvitmodif");
+    f.trigger(MenuId::mnuvitmodif);
     ModifyFrame& frame = f.modifyFrame();
     QVERIFY(frame.isVisible());
     QCOMPARE(frame.title(), QStringLiteral("Modification de la vitesse"));
@@ -209,7 +209,7 @@ void TestVelocity::modifyWithoutVelocityDoesNothing()
 {
     ForcesFixture f;
     f.placeOrigin(kOrigin);
-    f.trigger("mnuvitmodif");
+    f.trigger(MenuId::mnuvitmodif);
     QVERIFY(!f.modifyFrame().isVisible());
 }
 
@@ -220,7 +220,7 @@ void TestVelocity::enterKeysOfTheFrame()
     f.placeOrigin(kOrigin);
     s.initialVelocity.vx = 3;
     s.initialVelocity.vy = 4;
-    f.trigger("mnuvitmodif");
+    f.trigger(MenuId::mnuvitmodif);
     ModifyFrame& frame = f.modifyFrame();
     frame.activateWindow();
     frame.valueBox()->setFocus();
@@ -235,7 +235,7 @@ void TestVelocity::enterKeysOfTheFrame()
     QCOMPARE(s.initialVelocity.vy, 0.0);
 
     // Annuler changes nothing.
-    f.trigger("mnuvitmodif");
+    f.trigger(MenuId::mnuvitmodif);
     frame.valueBox()->setText(QStringLiteral("99"));
     frame.cancelButton()->click();
     QVERIFY(!frame.isVisible());

@@ -1,4 +1,5 @@
 #include "ui/canvas/CanvasFixture.h"
+#include "ui/shell/MenuTable.h"
 
 #include "render/QtColour.h"
 #include "render/Surface.h"
@@ -17,9 +18,9 @@ namespace {
 
 struct FrameFixture : CanvasFixture {
     FrameCommands* commands = nullptr;
-    FrameFixture() { commands = &window->addCommands<FrameCommands>(); }
-    QAction* action(const char* name) const { return window->action(QString::fromUtf8(name)); }
-    void trigger(const char* name) { action(name)->trigger(); }
+    FrameFixture() { commands = &window->addCommands<FrameCommands>(pieces().canvas); }
+    QAction& action(MenuId id) const { return window->action(id); }
+    void trigger(MenuId id) { action(id).trigger(); }
     QLineEdit* box() const { return window->scaleBox(); }
     QString shown(double v) const
     {
@@ -33,7 +34,7 @@ struct FrameFixture : CanvasFixture {
     }
     void placeOriginAt(QPointF at)
     {
-        trigger("mnupos");
+        trigger(MenuId::mnupos);
         press(at);
         release(at);
     }
@@ -104,7 +105,7 @@ void TestFrameCommands::scaleCommand()
     const double originBefore = s.frame.originX;
     f.dialogs->queueMessage(MessageAnswer(answer));
 
-    f.trigger("mnucadre");
+    f.trigger(MenuId::mnucadre);
 
     const auto messages = f.dialogs->messages();
     QCOMPARE(messages.size(), std::size_t(asked ? 1 : 0));
@@ -125,10 +126,10 @@ void TestFrameCommands::scaleCommand()
     QCOMPARE(f.box()->text(), QStringLiteral("1,00E0"));
     QCOMPARE(f.window->statusPrompt(), QStringLiteral("Indiquer le nouveau rapport d'échelle"));
     QCOMPARE(f.window->commandCode(), 20);
-    QCOMPARE(f.text("lblv"), QStringLiteral("L(m)"));
-    QCOMPARE(f.text("lblalpha"), QStringLiteral("h(m)"));
-    QCOMPARE(f.text("lblvalv"), f.shown(10700 * kDefaultScale));
-    QCOMPARE(f.text("lblvalalpha"), f.shown(6300 * kDefaultScale));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("L(m)"));
+    QCOMPARE(f.caption(StripSlot::Alpha), QStringLiteral("h(m)"));
+    QCOMPARE(f.value(StripSlot::V), f.shown(10700 * kDefaultScale));
+    QCOMPARE(f.value(StripSlot::Alpha), f.shown(6300 * kDefaultScale));
     QVERIFY(!f.canvas->modes().any());
     QCOMPARE(f.window->sceneNameText(), QStringLiteral("Sans nom"));
 }
@@ -163,7 +164,7 @@ void TestFrameCommands::scaleBoxEntry()
 
     FrameFixture f;
     Session& s = f.session();
-    f.trigger("mnucadre");
+    f.trigger(MenuId::mnucadre);
     const bool velocity = target == QLatin1String("velocity");
     if (velocity) {
         // As the velocity command leaves it: its mode on, the box open.
@@ -185,8 +186,8 @@ void TestFrameCommands::scaleBoxEntry()
     QCOMPARE(s.frame.metresPerUnit, scale);
     QCOMPARE(s.frame.positionScaleSet, accepted);
     if (accepted) {
-        QCOMPARE(f.text("lblvalv"), f.shown(10700 * scale));
-        QCOMPARE(f.text("lblvalalpha"), f.shown(6300 * scale));
+        QCOMPARE(f.value(StripSlot::V), f.shown(10700 * scale));
+        QCOMPARE(f.value(StripSlot::Alpha), f.shown(6300 * scale));
         QCOMPARE(f.window->statusPrompt(), QStringLiteral("Click gauche pour positionner l'origine"));
     }
 }
@@ -210,7 +211,7 @@ void TestFrameCommands::scaleBoxDiscardsOtherKeys()
 
     FrameFixture f;
     Session& s = f.session();
-    f.trigger("mnucadre");
+    f.trigger(MenuId::mnucadre);
     if (target == QLatin1String("velocity")) {
         f.window->setCommandCode(43);
         f.canvas->modes().velocityMode = true;
@@ -232,16 +233,16 @@ void TestFrameCommands::originCommandAndClick()
     FrameFixture f;
     Session& s = f.session();
     f.canvas->modes().zoomMode = true;
-    f.trigger("mnupos");
+    f.trigger(MenuId::mnupos);
     QCOMPARE(f.window->commandCode(), 40);
     QCOMPARE(f.window->statusPrompt(), QStringLiteral("Click gauche pour positionner l'origine"));
     QVERIFY(f.canvas->modes().originMode);
     QVERIFY(!f.canvas->modes().zoomMode);
-    QCOMPARE(f.text("lblv"), QStringLiteral("x(m)"));
-    QCOMPARE(f.text("lblalpha"), QStringLiteral("y(m)"));
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("0,00E0"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("x(m)"));
+    QCOMPARE(f.caption(StripSlot::Alpha), QStringLiteral("y(m)"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("0,00E0"));
     QVERIFY(!f.box()->isEnabled());
-    QVERIFY(f.action("mnuposi")->isEnabled());
+    QVERIFY(f.action(MenuId::mnuposi).isEnabled());
 
     // A click near the border is moved inside first.
     f.press(QPointF(1010, 3900));
@@ -251,8 +252,8 @@ void TestFrameCommands::originCommandAndClick()
     QCOMPARE(s.frame.originY, 3900 * kDefaultScale);
     QCOMPARE(QPointF(s.initialVelocity.baseX, s.initialVelocity.baseY), QPointF(1050, 3900));
     QCOMPARE(f.pixelAt(QPointF(1100, 3900)), toQRgb(s.colours.trajectory));
-    for (const char* name : {"mnuvitesse", "mnureinit", "mnuaxes", "mnuchangeaxes"})
-        QVERIFY2(f.action(name)->isEnabled(), name);
+    for (MenuId id : {MenuId::mnuvitesse, MenuId::mnureinit, MenuId::mnuaxes, MenuId::mnuchangeaxes})
+        QVERIFY2(f.action(id).isEnabled(), menuEntry(id).name);
 
     // A second click does nothing.
     f.press(QPointF(5000, 5000));
@@ -275,9 +276,9 @@ void TestFrameCommands::measuredTrajectoryHandedOver()
     s.scales.gravity = 1;
     QSignalSpy takenOver(f.commands, &FrameCommands::measuredTrajectoryTakenOver);
 
-    f.trigger("mnupos");
+    f.trigger(MenuId::mnupos);
     f.canvas->modes().measureMode = f.canvas->modes().distanceMode = true;
-    f.action("mnuvite")->setChecked(true);
+    f.action(MenuId::mnuvite).setChecked(true);
     f.press(QPointF(3900, 3900));
     f.release(QPointF(3900, 3900));
 
@@ -291,24 +292,24 @@ void TestFrameCommands::measuredTrajectoryHandedOver()
     QCOMPARE(s.scales.gravity, 5.0 / 390);
     QVERIFY(!f.canvas->modes().measureMode);
     QVERIFY(!f.canvas->modes().distanceMode);
-    QVERIFY(!f.action("mnuvite")->isChecked());
-    QVERIFY(f.action("mnufenetres")->isEnabled());
+    QVERIFY(!f.action(MenuId::mnuvite).isChecked());
+    QVERIFY(f.action(MenuId::mnufenetres).isEnabled());
 }
 
 void TestFrameCommands::axes()
 {
     FrameFixture f;
     Session& s = f.session();
-    f.trigger("mnuaxes");
+    f.trigger(MenuId::mnuaxes);
     QVERIFY(!s.frame.axesDrawn);
 
     f.placeOriginAt(QPointF(3900, 3900));
     f.window->surface().clear();
-    f.trigger("mnuaxes");
+    f.trigger(MenuId::mnuaxes);
     QVERIFY(s.frame.axesDrawn);
     QCOMPARE(f.pixelAt(QPointF(8000, 3900)), toQRgb(s.colours.axes));
     QCOMPARE(f.pixelAt(QPointF(3900, 2000)), toQRgb(s.colours.axes));
-    QVERIFY(f.action("mnuchangeaxes")->isEnabled());
+    QVERIFY(f.action(MenuId::mnuchangeaxes).isEnabled());
 }
 
 void TestFrameCommands::changedAxes_data()
@@ -347,7 +348,7 @@ void TestFrameCommands::changedAxes()
     s.frame.axisAngle = 12;
     f.window->surface().clear();
     f.dialogs->inputAnswers.push_back(answer);
-    f.trigger("mnuchangeaxes");
+    f.trigger(MenuId::mnuchangeaxes);
 
     QCOMPARE(f.dialogs->calls.front().text, QStringLiteral("Angle Ox-Ox' (entre -180° et +180°)"));
     QCOMPARE(f.dialogs->calls.front().title, QStringLiteral("Axes"));
@@ -381,11 +382,11 @@ void TestFrameCommands::zoomDrag()
 
     FrameFixture f;
     WorldFrame& frame = f.session().frame;
-    f.trigger("mnuzoom");
+    f.trigger(MenuId::mnuzoom);
     QCOMPARE(f.window->commandCode(), 96);
     QVERIFY(f.canvas->modes().zoomMode);
     QCOMPARE(frame.zoomFactor, 8.0);
-    QVERIFY(f.action("mnutailllenormale")->isEnabled());
+    QVERIFY(f.action(MenuId::mnutailllenormale).isEnabled());
     QCOMPARE(f.window->statusPrompt(),
              QStringLiteral("Click gauche pour sélectionner le coin gauche de la zone à agrandir "
                             "puis l'étirer à la souris"));
@@ -393,8 +394,8 @@ void TestFrameCommands::zoomDrag()
     f.press(from);
     f.moveTo(to);
     // The box's width and height in metres while it is drawn.
-    QCOMPARE(f.text("lblvalv"), f.shown(std::abs(to.x() - from.x()) * kDefaultScale));
-    QCOMPARE(f.text("lblvalalpha"), f.shown(std::abs(to.y() - from.y()) * kDefaultScale));
+    QCOMPARE(f.value(StripSlot::V), f.shown(std::abs(to.x() - from.x()) * kDefaultScale));
+    QCOMPARE(f.value(StripSlot::Alpha), f.shown(std::abs(to.y() - from.y()) * kDefaultScale));
     f.release(to);
 
     if (!zoomed) {
@@ -419,20 +420,20 @@ void TestFrameCommands::normalSize()
 {
     FrameFixture f;
     WorldFrame& frame = f.session().frame;
-    f.trigger("mnuzoom");
+    f.trigger(MenuId::mnuzoom);
     f.drag(QPointF(2000, 1500), QPointF(6000, 4000));
     f.canvas->modes().segmentMode = true;
-    f.action("mnudistance")->setChecked(true);
+    f.action(MenuId::mnudistance).setChecked(true);
 
-    f.trigger("mnutailllenormale");
+    f.trigger(MenuId::mnutailllenormale);
     QCOMPARE(f.window->commandCode(), 97);
     QCOMPARE(f.widget()->userCoordinates(), QRectF(0, 0, 12000, 8010));
     QCOMPARE(QRectF(QPointF(frame.areaLeft, frame.areaTop),
                     QPointF(frame.areaRight, frame.areaBottom)),
              QRectF(QPointF(1000, 900), QPointF(11700, 7200)));
     QCOMPARE(frame.zoomFactor, 1.0);
-    QVERIFY(!f.action("mnutailllenormale")->isEnabled());
-    QVERIFY(!f.action("mnudistance")->isChecked());
+    QVERIFY(!f.action(MenuId::mnutailllenormale).isEnabled());
+    QVERIFY(!f.action(MenuId::mnudistance).isChecked());
     QVERIFY(!f.canvas->modes().any());
 }
 
@@ -445,7 +446,7 @@ void TestFrameCommands::newOrigin()
     s.trajectory.x[1] = 12;
     s.trajectory.pointCount = 1;
 
-    f.trigger("mnu_nouvelle_origine");
+    f.trigger(MenuId::mnu_nouvelle_origine);
     QVERIFY(f.canvas->modes().newOriginMode);
     QCOMPARE(f.window->commandCode(), 98);
     QCOMPARE(f.window->statusPrompt(),
@@ -459,7 +460,7 @@ void TestFrameCommands::newOrigin()
     QCOMPARE(s.trajectory.x[1], 12.0);  // the trajectory stays where it is
 
     // On a measured trajectory the click is left to the hand-over.
-    f.trigger("mnu_nouvelle_origine");
+    f.trigger(MenuId::mnu_nouvelle_origine);
     s.trajectory.measured = true;
     f.press(QPointF(7800, 3900));
     f.release(QPointF(7800, 3900));
@@ -470,7 +471,7 @@ void TestFrameCommands::newOriginRefused()
 {
     FrameFixture f;
     f.session().forces.centreX = 1;
-    f.trigger("mnu_nouvelle_origine");
+    f.trigger(MenuId::mnu_nouvelle_origine);
     const auto messages = f.dialogs->messages();
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].text, QStringLiteral("Option non active pour ce type de mouvement"));
@@ -483,28 +484,27 @@ void TestFrameCommands::newOriginRefused()
 void TestFrameCommands::withTheWholeProgram()
 {
     // Every command group plugged in, the full scene redraw included.
-    CanvasFixture f;
-    installCommandGroups(*f.window);
+    CanvasFixture f(true);
     Session& s = f.session();
-    auto trigger = [&](const char* name) { f.window->action(QString::fromUtf8(name))->trigger(); };
+    auto trigger = [&](MenuId id) { f.window->action(id).trigger(); };
     const QRgb axes = toQRgb(s.colours.axes);
 
-    trigger("mnupos");
+    trigger(MenuId::mnupos);
     f.press(QPointF(3900, 3900));
     f.release(QPointF(3900, 3900));
-    trigger("mnuaxes");
+    trigger(MenuId::mnuaxes);
     QVERIFY(s.frame.axesDrawn);
 
-    trigger("mnuzoom");
+    trigger(MenuId::mnuzoom);
     f.drag(QPointF(2000, 1500), QPointF(6000, 4000));
     QCOMPARE(f.widget()->userCoordinates(), QRectF(QPointF(800, 300), QPointF(6800, 5200)));
     QCOMPARE(f.pixelAt(QPointF(5000, 3900)), axes);  // the x axis, redrawn in the zoomed view
 
-    trigger("mnutailllenormale");
+    trigger(MenuId::mnutailllenormale);
     QCOMPARE(f.widget()->userCoordinates(), QRectF(0, 0, 12000, 8010));
     QCOMPARE(f.pixelAt(QPointF(9000, 3900)), axes);
 
-    trigger("mnu_nouvelle_origine");
+    trigger(MenuId::mnu_nouvelle_origine);
     f.press(QPointF(5850, 1950));
     f.release(QPointF(5850, 1950));
     QCOMPARE(s.frame.originX, 5850 * kDefaultScale);

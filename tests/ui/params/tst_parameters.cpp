@@ -32,8 +32,9 @@ struct Fixture : vortilo::testing::ScriptedWindow {
     explicit Fixture(bool decimalComma = true)
     {
         window->session().decimalComma = decimalComma;
-        commands = &window->addCommands<ParameterCommands>();
-        window->addCommands<FieldCommands>();
+        auto& fields = window->addCommands<FieldCommands>(pieces().canvas, pieces().modifyFrame,
+                                                          pieces().magneticFrame);
+        commands = &window->addCommands<ParameterCommands>(fields);
         QVERIFY(showAt(1280, 770));
         sstab = window->findChild<ParameterDialog*>(QStringLiteral("SSTab"));
         presets = window->findChild<PresetFrame*>(QStringLiteral("frmParamètres"));
@@ -41,12 +42,11 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         dialogs->calls.clear();
     }
     Session& session() { return window->session(); }
-    void trigger(const char* name) { window->action(QString::fromUtf8(name))->trigger(); }
-    QString text(const char* label) const { return window->label(QString::fromUtf8(label))->text(); }
+    void trigger(MenuId id) { window->action(id).trigger(); }
     // Opens the dialog, types into one box and presses the OK of a tab.
     void enter(int box, const QString& typed, int okTab)
     {
-        trigger("mnuparam");
+        trigger(MenuId::mnuparam);
         sstab->box(box)->setText(typed);
         sstab->setCurrentIndex(okTab);
         sstab->okButton(okTab)->click();
@@ -87,7 +87,7 @@ void TestParameters::dialogShowsCurrentValues()
     Fixture f;
     f.session().params.maxPoints = 30000;
     f.session().params.charge = -1.6e-19;
-    f.trigger("mnuparam");
+    f.trigger(MenuId::mnuparam);
     QCOMPARE(f.window->commandCode(), 44);
     QVERIFY(f.sstab->isVisible());
     const QStringList expected{"1,0E-02", "1,0E00", "-1,6E-19", "9,81", "30000"};
@@ -176,8 +176,8 @@ void TestParameters::entries()
     QCOMPARE(p.mass, mass);
     QCOMPARE(p.charge, charge);
     QCOMPARE(p.maxPoints, maxPoints);
-    QCOMPARE(f.text("lbldt"), formatNumber(dt, QStringLiteral("0.0E-00"), comma));
-    QCOMPARE(f.text("lblq"), formatNumber(charge, QStringLiteral("0.0E-00"), comma));
+    QCOMPARE(f.valueRow(ValueRow::Dt), formatNumber(dt, QStringLiteral("0.0E-00"), comma));
+    QCOMPARE(f.valueRow(ValueRow::Charge), formatNumber(charge, QStringLiteral("0.0E-00"), comma));
 }
 
 void TestParameters::weightCheck_data()
@@ -210,7 +210,7 @@ void TestParameters::weightCheck()
     for (int i = 0; i < names.size(); ++i) f.addForce(names[i], 0, -sizes[i]);
     for (int i = 0; i < messageCount; ++i)
         f.dialogs->queueMessage(i == cancelAt ? MessageAnswer::Cancel : MessageAnswer::Ok);
-    f.trigger("mnuparam");
+    f.trigger(MenuId::mnuparam);
     f.sstab->box(4)->setText(QStringLiteral("5000"));
     f.sstab->box(1)->setText(mass);
     f.sstab->okButton(1)->click();
@@ -226,7 +226,7 @@ void TestParameters::weightCheck()
     // m is stored before the question in every case; N only after it.
     const double m = *parseNumber(mass, true);
     QCOMPARE(f.session().params.mass, m);
-    QCOMPARE(f.text("lblm"), formatNumber(m, QStringLiteral("0.0E-00"), true));
+    QCOMPARE(f.valueRow(ValueRow::Mass), formatNumber(m, QStringLiteral("0.0E-00"), true));
     QCOMPARE(f.session().params.maxPoints, stillShown ? 8000.0 : 5000.0);
     if (QTest::currentDataTag() == QByteArray("P of 12 N, Cancel")) {
         QCOMPARE(messages[0].text,
@@ -244,7 +244,7 @@ void TestParameters::gTabAppliesField()
     // OK on another tab stores g without the field.
     f.enter(3, QStringLiteral("9,7"), 0);
     QCOMPARE(f.session().params.gravity, 9.7);
-    QCOMPARE(f.text("lblg"), QStringLiteral("9,70"));
+    QCOMPARE(f.valueRow(ValueRow::Gravity), QStringLiteral("9,70"));
     QCOMPARE(f.session().forces.gravityY, 0.0);
 
     // OK on "g" runs the g command with the new value.
@@ -258,7 +258,7 @@ void TestParameters::gTabAppliesField()
 void TestParameters::keysAndSimplifiedTabs()
 {
     Fixture f;
-    f.trigger("mnuparam");
+    f.trigger(MenuId::mnuparam);
     f.sstab->setCurrentIndex(4);
     QTest::keyClick(f.sstab->box(4), Qt::Key_Space);
     QCOMPARE(f.sstab->currentIndex(), 0);
@@ -270,15 +270,15 @@ void TestParameters::keysAndSimplifiedTabs()
     QCOMPARE(f.session().params.dt, 0.05);
     QVERIFY(!f.sstab->isVisible());
 
-    f.trigger("mnusimplifié");
+    f.trigger(MenuId::mnusimplifie);
     QVERIFY(!f.sstab->isTabVisible(2));
     QVERIFY(!f.sstab->isTabVisible(3));
-    f.trigger("mnuparam");
+    f.trigger(MenuId::mnuparam);
     QCOMPARE(f.sstab->box(0)->text(), QStringLiteral("0,05"));  // "###0.00"
     f.sstab->setCurrentIndex(1);
     QTest::keyClick(f.sstab->box(1), Qt::Key_Space);
     QCOMPARE(f.sstab->currentIndex(), 4);
-    f.trigger("mnucomplete");
+    f.trigger(MenuId::mnucomplete);
     QVERIFY(f.sstab->isTabVisible(2) && f.sstab->isTabVisible(3));
 }
 
@@ -343,7 +343,7 @@ void TestParameters::presets()
     QFETCH(QString, scaleBox);
 
     Fixture f;
-    f.trigger("mnunouveau");
+    f.trigger(MenuId::mnunouveau);
     QVERIFY(f.presets->isVisible());
     for (int i = 0; i < PresetFrame::kOptions; ++i) QVERIFY(!f.presets->option(i)->isChecked());
     Session& s = f.session();
@@ -371,13 +371,13 @@ void TestParameters::presets()
     QCOMPARE(s.runOptions.markerStyle, markerStyle);
     QVERIFY(!f.presets->isVisible());
     for (int i = 0; i < PresetFrame::kOptions; ++i) QVERIFY(!f.presets->option(i)->isChecked());
-    QCOMPARE(f.text("lbldt"), formatNumber(dt, QStringLiteral("0.0E-00"), true));
-    QCOMPARE(f.text("lblm"), formatNumber(mass, QStringLiteral("0.0E-00"), true));
+    QCOMPARE(f.valueRow(ValueRow::Dt), formatNumber(dt, QStringLiteral("0.0E-00"), true));
+    QCOMPARE(f.valueRow(ValueRow::Mass), formatNumber(mass, QStringLiteral("0.0E-00"), true));
     QCOMPARE(f.window->scaleBox()->text(), scaleBox);
     QVERIFY(!f.window->scaleBox()->isEnabled());
 
     // New keeps a maximum of 20000 or more and shows the frame again.
-    f.trigger("mnunouveau");
+    f.trigger(MenuId::mnunouveau);
     QCOMPARE(s.params.maxPoints, maxPoints >= 20000 ? maxPoints : 8000.0);
     QVERIFY(f.presets->isVisible());
 }
@@ -403,12 +403,12 @@ void TestParameters::programPlugsTheCommands()
     auto* presets = window.findChild<PresetFrame*>(QStringLiteral("frmParamètres"));
     auto* sstab = window.findChild<ParameterDialog*>(QStringLiteral("SSTab"));
     QVERIFY(presets && sstab);
-    window.icon(0)->click();  // Nouveau
+    window.icon(IconId::New).click();
     QVERIFY(presets->isVisible());
     presets->option(1)->click();
     presets->okButton()->click();
     QVERIFY(!presets->isVisible());
-    window.action(QStringLiteral("mnuparam"))->trigger();
+    window.action(MenuId::mnuparam).trigger();
     QVERIFY(sstab->isVisible());
 }
 

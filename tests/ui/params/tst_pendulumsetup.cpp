@@ -1,4 +1,5 @@
 #include "ui/support/ScriptedWindow.h"
+#include "ui/shell/MenuTable.h"
 #include "render/RecordingSurface.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
@@ -26,7 +27,7 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         dialogs->calls.clear();
     }
     Session& session() { return window->session(); }
-    QAction* action(const char* name) { return window->action(QString::fromUtf8(name)); }
+    QAction& action(MenuId id) { return window->action(id); }
     int inputCount() const
     {
         return int(std::count_if(dialogs->calls.begin(), dialogs->calls.end(),
@@ -77,7 +78,7 @@ void TestPendulumSetUp::questions()
     f.dialogs->queueInput(length);
     if (!angle.isEmpty()) f.dialogs->queueInput(angle);
     // A refusal starts the set-up again; the next question is cancelled.
-    f.action("mnupendule")->trigger();
+    f.action(MenuId::mnupendule).trigger();
 
     const PendulumState& p = f.session().pendulum;
     QCOMPARE(f.session().forces.law, ForceLaw::Pendulum);
@@ -107,7 +108,7 @@ void TestPendulumSetUp::sceneIsPlacedForThePendulum()
     Fixture f;
     f.dialogs->queueInput(QStringLiteral("0,5"));
     f.dialogs->queueInput(QStringLiteral("20"));
-    f.action("mnupendule")->trigger();
+    f.action(MenuId::mnupendule).trigger();
 
     QCOMPARE(f.window->commandCode(), 58);
     const auto& calls = f.dialogs->calls;
@@ -118,9 +119,10 @@ void TestPendulumSetUp::sceneIsPlacedForThePendulum()
     QCOMPARE(calls[1].title, QStringLiteral("Angle initial"));
     QCOMPARE(calls[1].defaultText, QStringLiteral("10,0"));
 
-    for (const char* name : {"mnux", "mnuy", "mnuvx", "mnuvy", "mnufrottsolide", "mnuarret"})
-        QVERIFY2(!f.action(name)->isEnabled(), name);
-    QVERIFY(f.action("mnutéta")->isEnabled());
+    for (MenuId id : {MenuId::mnux, MenuId::mnuy, MenuId::mnuvx, MenuId::mnuvy,
+                      MenuId::mnufrottsolide, MenuId::mnuarret})
+        QVERIFY2(!f.action(id).isEnabled(), menuEntry(id).name);
+    QVERIFY(f.action(MenuId::mnuteta).isEnabled());
 
     Session& s = f.session();
     QCOMPARE(s.forces.gravityX, 0.0);
@@ -139,7 +141,7 @@ void TestPendulumSetUp::sceneIsPlacedForThePendulum()
 
     // The next set-up proposes the values just given.
     f.dialogs->calls.clear();
-    f.action("mnupendule")->trigger();
+    f.action(MenuId::mnupendule).trigger();
     QCOMPARE(f.dialogs->calls[0].defaultText, QStringLiteral("0,5"));
 }
 
@@ -147,7 +149,7 @@ void TestPendulumSetUp::emptyAnswerEndsTheSetUp()
 {
     Fixture f;
     f.dialogs->queueInput(QString());
-    f.action("mnupendule")->trigger();
+    f.action(MenuId::mnupendule).trigger();
     QCOMPARE(f.inputCount(), 1);
     QVERIFY(f.dialogs->messages().empty());
     QCOMPARE(f.session().forces.law, ForceLaw::Pendulum);
@@ -155,7 +157,7 @@ void TestPendulumSetUp::emptyAnswerEndsTheSetUp()
 
     // Not a number: the conversion error ends it too, without a message.
     f.dialogs->queueInput(QStringLiteral("abc"));
-    f.action("mnupendule")->trigger();
+    f.action(MenuId::mnupendule).trigger();
     QCOMPARE(f.inputCount(), 2);
     QVERIFY(f.dialogs->messages().empty());
 }

@@ -1,3 +1,4 @@
+#include "ui/support/ScriptedWindow.h"
 #include "render/RecordingSurface.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
@@ -27,20 +28,17 @@ public:
     }
 };
 
-struct Fixture {
-    std::unique_ptr<MainWindow> window;
+struct Fixture : vortilo::testing::ScriptedWindow {
     SceneRedraw* redraw = nullptr;
 
     Fixture()
     {
-        window = std::make_unique<MainWindow>(std::make_unique<ScriptedDialogs>());
         redraw = &window->addCommands<SceneRedraw>();
         window->resize(1280, 770);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     Session& s() { return window->session(); }
-    QString text(const char* name) const { return window->label(QString::fromUtf8(name))->text(); }
 
     void placeOrigin(QPointF canvas)
     {
@@ -163,9 +161,9 @@ void TestSceneRedraw::stepsInOrder()
     // The redraw stores the field's angle and puts the spring's base at O.
     QCOMPARE(s.fields.electricAngle, 0.0);
     QCOMPARE(s.forceList.pointX[2], 5000 * s.scales.force);
-    QVERIFY(!f.window->label(QStringLiteral("lblalpha"))->isVisibleTo(f.window.get()));
-    QCOMPARE(f.text("lblv"), QStringLiteral("B(T)"));
-    QVERIFY(f.window->action(QStringLiteral("mnuaxes"))->isEnabled());
+    QVERIFY(!f.shown(StripSlot::Alpha));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("B(T)"));
+    QVERIFY(f.window->action(MenuId::mnuaxes).isEnabled());
     QVERIFY(!f.redraw->replaying());
 }
 
@@ -178,8 +176,8 @@ void TestSceneRedraw::emptySceneDrawsNothingOfItsOwn()
 
     // Through the window: the frame and the area labels only.
     f.window->redrawScene();
-    QCOMPARE(f.text("lblv"), QStringLiteral("L(m)"));
-    QCOMPARE(f.text("lblalpha"), QStringLiteral("h(m)"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("L(m)"));
+    QCOMPARE(f.caption(StripSlot::Alpha), QStringLiteral("h(m)"));
 }
 
 void TestSceneRedraw::originNeedsBothCoordinates_data()
@@ -262,8 +260,8 @@ void TestSceneRedraw::replayInOneBatch()
     QCOMPARE(rec.count(Kind::Marker), 1000);
     QCOMPARE(rec.batches, 1);
     // The labels show the last point.
-    QCOMPARE(f.text("lblvalvx"), formatNumber(1000, s.formats.valueFormat, s.decimalComma));
-    QCOMPARE(f.text("lblvalvy2"), formatNumber(1000 * s.params.dt, s.formats.valueFormat,
+    QCOMPARE(f.value(StripSlot::Vx), formatNumber(1000, s.formats.valueFormat, s.decimalComma));
+    QCOMPARE(f.value(StripSlot::Vy2), formatNumber(1000 * s.params.dt, s.formats.valueFormat,
                                                s.decimalComma));
 }
 
@@ -320,7 +318,7 @@ void TestSceneRedraw::pacedReplayFollowsTheTimer()
     QCOMPARE(rec.count(Kind::Marker), 5);
     QVERIFY(findText(rec, QStringLiteral("V0"), findKind(rec, Kind::Marker, 0)) > 0);
     QVERIFY(!f.window->timer()->isActive());
-    QCOMPARE(f.text("lblvalvx"), formatNumber(5, s.formats.valueFormat, s.decimalComma));
+    QCOMPARE(f.value(StripSlot::Vx), formatNumber(5, s.formats.valueFormat, s.decimalComma));
 }
 
 void TestSceneRedraw::newRedrawCancelsPacedReplay()

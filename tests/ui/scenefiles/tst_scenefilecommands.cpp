@@ -2,6 +2,7 @@
 #include "scene/SceneFile.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
+#include "ui/forces/FieldCommands.h"
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/params/ParameterCommands.h"
@@ -26,24 +27,26 @@ struct Fixture : vortilo::testing::ScriptedWindow {
     Fixture()
     {
         window->session().decimalComma = true;
-        files = &window->addCommands<SceneFileCommands>();
-        window->addCommands<ParameterCommands>();
+        auto& fields = window->addCommands<FieldCommands>(pieces().canvas, pieces().modifyFrame,
+                                                          pieces().magneticFrame);
+        auto& parameters = window->addCommands<ParameterCommands>(fields);
+        files = &window->addCommands<SceneFileCommands>(*parameters.dialog());
         QVERIFY(showAt(1280, 770));
         QVERIFY(dir.isValid());
         dialogs->calls.clear();
     }
     Session& session() { return window->session(); }
     QString path(const QString& name) const { return dir.filePath(name); }
-    void trigger(const char* name) { window->action(QString::fromUtf8(name))->trigger(); }
+    void trigger(MenuId id) { window->action(id).trigger(); }
     void save(const QString& name)
     {
         dialogs->queueFile(path(name));
-        trigger("mnusauve");
+        trigger(MenuId::mnusauve);
     }
     void open(const QString& name)
     {
         dialogs->queueFile(path(name));
-        trigger("mnucharge");
+        trigger(MenuId::mnucharge);
     }
     // Three points of a computed run and one force.
     void makeTrajectory()
@@ -111,9 +114,9 @@ void TestSceneFileCommands::saveThenOpenTrajectory()
     QCOMPARE(f.window->sceneNameText(), file);
     const TrajectoryStore saved = f.session().trajectory;
 
-    f.trigger("mnunouveau");
+    f.trigger(MenuId::mnunouveau);
     QCOMPARE(f.session().trajectory.pointCount, 0);
-    QVERIFY(!f.window->action(QStringLiteral("mnufenetres"))->isEnabled());
+    QVERIFY(!f.window->action(MenuId::mnufenetres).isEnabled());
     f.window->setSimplified(true);
     f.dialogs->calls.clear();
     f.open(QStringLiteral("chute.tra"));
@@ -133,8 +136,8 @@ void TestSceneFileCommands::saveThenOpenTrajectory()
     // The parameters keep the precision of their boxes.
     QCOMPARE(s.params.dt, 0.012);
     QCOMPARE(f.window->findChild<ParameterDialog*>()->box(0)->text(), QStringLiteral("1,2E-02"));
-    QCOMPARE(f.window->label(QStringLiteral("lbldt"))->text(), QStringLiteral("1,2E-02"));
-    QVERIFY(f.window->action(QStringLiteral("mnufenetres"))->isEnabled());
+    QCOMPARE(f.valueRow(ValueRow::Dt), QStringLiteral("1,2E-02"));
+    QVERIFY(f.window->action(MenuId::mnufenetres).isEnabled());
     QCOMPARE(f.window->sceneNameText(), f.path(QStringLiteral("chute.tra")));
     QCOMPARE(s.settings.exportKind, 2);
 }
@@ -270,7 +273,7 @@ void TestSceneFileCommands::damagedOpen()
     f.window->redrawScene();
     f.save(QStringLiteral("repris.tra"));
     QVERIFY(QFile::exists(f.path(QStringLiteral("repris.tra"))));
-    f.trigger("mnunouveau");
+    f.trigger(MenuId::mnunouveau);
     f.open(QStringLiteral("repris.tra"));
     QCOMPARE(f.window->sceneNameText(), f.path(QStringLiteral("repris.tra")));
 }
@@ -307,7 +310,7 @@ void TestSceneFileCommands::openKinds()
         f.dialogs->queueFileCancel();
     else
         f.dialogs->queueFile(f.path(name));
-    f.trigger("mnucharge");
+    f.trigger(MenuId::mnucharge);
 
     const auto messages = f.dialogs->messages();
     QCOMPARE(int(messages.size()), refused ? 1 : 0);
@@ -325,7 +328,7 @@ void TestSceneFileCommands::openKinds()
     QCOMPARE(images.count(), image ? 1 : 0);
     QCOMPARE(f.session().trajectory.measured, frameStep != 0 || image);
     QCOMPARE(f.session().params.dt, dt);
-    QCOMPARE(f.window->label(QStringLiteral("lbldt"))->text(),
+    QCOMPARE(f.valueRow(ValueRow::Dt),
              formatNumber(dt, QStringLiteral("0.0E-00"), true));
 }
 

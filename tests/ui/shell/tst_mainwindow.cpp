@@ -32,8 +32,7 @@ struct Fixture : vortilo::testing::ScriptedWindow {
     {
         QVERIFY(showAt(1280, 770));
     }
-    QString text(const char* label) const { return window->label(QString::fromUtf8(label))->text(); }
-    QAction* action(const char* name) const { return window->action(QString::fromUtf8(name)); }
+    QAction& action(MenuId id) const { return window->action(id); }
 };
 
 }  // namespace
@@ -75,24 +74,24 @@ void TestMainWindow::startUpWithoutSettingsFile()
     QCOMPARE(w.windowTitle(), QStringLiteral("Vortilo "));
     QCOMPARE(w.commandCode(), 10);
     QVERIFY(w.session().decimalComma);
-    QCOMPARE(f.text("lblv"), QStringLiteral("L(m)"));
-    QCOMPARE(f.text("lblalpha"), QStringLiteral("h(m)"));
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("2,74E1"));      // 10700 units at 1 cm for 1 m
-    QCOMPARE(f.text("lblvalalpha"), QStringLiteral("1,62E1"));  // 6300 units
-    QVERIFY(!w.label(QStringLiteral("lblvx"))->isVisible());
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("L(m)"));
+    QCOMPARE(f.caption(StripSlot::Alpha), QStringLiteral("h(m)"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("2,74E1"));      // 10700 units at 1 cm for 1 m
+    QCOMPARE(f.value(StripSlot::Alpha), QStringLiteral("1,62E1"));  // 6300 units
+    QVERIFY(!f.shown(StripSlot::Vx));
     QCOMPARE(w.scaleBox()->text(), QStringLiteral("1,00E0"));
     QVERIFY(!w.scaleBox()->isEnabled());
-    QCOMPARE(f.text("lblunite"), QStringLiteral("m"));
-    QCOMPARE(f.text("lbldt"), QStringLiteral("1,0E-02"));
-    QCOMPARE(f.text("lblq"), QStringLiteral("1,6E-19"));
-    QCOMPARE(f.text("lblg"), QStringLiteral("9,81"));
+    QCOMPARE(f.unit(), QStringLiteral("m"));
+    QCOMPARE(f.valueRow(ValueRow::Dt), QStringLiteral("1,0E-02"));
+    QCOMPARE(f.valueRow(ValueRow::Charge), QStringLiteral("1,6E-19"));
+    QCOMPARE(f.valueRow(ValueRow::Gravity), QStringLiteral("9,81"));
 
     QVERIFY(w.statusBar()->isVisible());
     QCOMPARE(w.statusPrompt(), QStringLiteral("Click gauche pour sélectionner une option"));
     QCOMPARE(w.sceneNameText(), QStringLiteral("Sans nom"));
-    for (const char* name : {"cmdstopper", "cmdrelancer", "cmdfin"})
-        QVERIFY(!w.runButton(QString::fromUtf8(name))->isVisible());
-    QVERIFY(!w.label(QStringLiteral("lblaid"))->isVisible());
+    for (RunButton b : {RunButton::cmdstopper, RunButton::cmdrelancer, RunButton::cmdfin})
+        QVERIFY(!w.runButton(b).isVisible());
+    QVERIFY(!w.helpLabel().isVisible());
 
     const WorldFrame& frame = w.session().frame;
     QCOMPARE(QRectF(QPointF(frame.areaLeft, frame.areaTop), QPointF(frame.areaRight, frame.areaBottom)),
@@ -103,67 +102,66 @@ void TestMainWindow::startUpWithoutSettingsFile()
 
 void TestMainWindow::menusAtStartUp_data()
 {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("checked");
 
     struct Row {
-        const char* name;
+        MenuId id;
         const char* caption;
         bool enabled, checked;
     };
     const Row rows[] = {
-        {"mnufich", "&Fichier", true, false},
-        {"mnunouveau", "&Nouveau", true, false},
-        {"mnucopieecran", "&Copie d'écran", true, false},
-        {"mnucomplete", "&Complète", true, true},
-        {"mnusimplifié", "&Simplifiée", true, false},
-        {"mnuapropos", "&A propos de ...", true, false},
-        {"mnuquitte", "&Quitter", true, false},
-        {"mnudessin", "&Dessin", true, false},
-        {"mnuarcconnecté", "Arc&Connecté", true, false},
-        {"mnuredessine", "Re&dessiner", true, false},
-        {"mnuinitialiser", "&Initialiser", true, false},
-        {"mnuaxes", "&Tracé des axes", false, false},
-        {"mnuchangeaxes", "&Changement d'axes", false, false},
-        {"mnuvitesse", "&Vitesse", false, false},
-        {"mnuforces", "F&orces", true, false},
-        {"mnuforcecentrale", "Force &centrale", true, false},
-        {"mnufrottsolide", "&Solides", true, false},
-        {"mnuchamp", "&Champ", true, false},
-        {"mnugsinalpha", "g*sin(alpha)", true, false},
-        {"mnue", "E", true, false},
-        {"mnutrajectoire", "&Trajectoire", true, false},
-        {"mnutracé", "&Tracé", true, false},
-        {"mnuarret", "&Arrêt pour ...", true, false},
-        {"mnufenetres", "F&enêtres", false, false},
-        {"mnux", "x(t)", true, false},
-        {"mnutéta", "téta(t)", false, false},
-        {"mnuoutils", "&Outils", true, false},
-        {"mnuaccélération", "Accé&lération", true, false},
-        {"mnuregressidos", "Regressi pour Dos/&Généris", true, false},
-        {"mnutailllenormale", "&Taille normale", false, false},
-        {"mnu_nouvelle_origine", "&Modifier Origine", true, false},
-        {"mnuvidéo", "&Vidéo", true, false},
-        {"mnuinterrogation", "&?", true, false},
-        {"mnualgorithmes", "&Modèle, algorithme et simulation", true, false},
-        {"mnuaide", "&Aide contextuelle", true, false},
+        {MenuId::mnufich, "&Fichier", true, false},
+        {MenuId::mnunouveau, "&Nouveau", true, false},
+        {MenuId::mnucopieecran, "&Copie d'écran", true, false},
+        {MenuId::mnucomplete, "&Complète", true, true},
+        {MenuId::mnusimplifie, "&Simplifiée", true, false},
+        {MenuId::mnuapropos, "&A propos de ...", true, false},
+        {MenuId::mnuquitte, "&Quitter", true, false},
+        {MenuId::mnudessin, "&Dessin", true, false},
+        {MenuId::mnuarcconnecte, "Arc&Connecté", true, false},
+        {MenuId::mnuredessine, "Re&dessiner", true, false},
+        {MenuId::mnuinitialiser, "&Initialiser", true, false},
+        {MenuId::mnuaxes, "&Tracé des axes", false, false},
+        {MenuId::mnuchangeaxes, "&Changement d'axes", false, false},
+        {MenuId::mnuvitesse, "&Vitesse", false, false},
+        {MenuId::mnuforces, "F&orces", true, false},
+        {MenuId::mnuforcecentrale, "Force &centrale", true, false},
+        {MenuId::mnufrottsolide, "&Solides", true, false},
+        {MenuId::mnuchamp, "&Champ", true, false},
+        {MenuId::mnugsinalpha, "g*sin(alpha)", true, false},
+        {MenuId::mnue, "E", true, false},
+        {MenuId::mnutrajectoire, "&Trajectoire", true, false},
+        {MenuId::mnutrace, "&Tracé", true, false},
+        {MenuId::mnuarret, "&Arrêt pour ...", true, false},
+        {MenuId::mnufenetres, "F&enêtres", false, false},
+        {MenuId::mnux, "x(t)", true, false},
+        {MenuId::mnuteta, "téta(t)", false, false},
+        {MenuId::mnuoutils, "&Outils", true, false},
+        {MenuId::mnuacceleration, "Accé&lération", true, false},
+        {MenuId::mnuregressidos, "Regressi pour Dos/&Généris", true, false},
+        {MenuId::mnutailllenormale, "&Taille normale", false, false},
+        {MenuId::mnu_nouvelle_origine, "&Modifier Origine", true, false},
+        {MenuId::mnuvideo, "&Vidéo", true, false},
+        {MenuId::mnuinterrogation, "&?", true, false},
+        {MenuId::mnualgorithmes, "&Modèle, algorithme et simulation", true, false},
+        {MenuId::mnuaide, "&Aide contextuelle", true, false},
     };
     for (const Row& r : rows)
-        QTest::newRow(r.name) << QString::fromUtf8(r.name) << QString::fromUtf8(r.caption) << r.enabled
-                              << r.checked;
+        QTest::newRow(menuEntry(r.id).name) << int(r.id) << QString::fromUtf8(r.caption) << r.enabled
+                                            << r.checked;
 }
 
 void TestMainWindow::menusAtStartUp()
 {
-    QFETCH(QString, name);
+    QFETCH(int, item);
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
     QFETCH(bool, checked);
     Fixture f;
-    QAction* a = f.window->action(name);
-    QVERIFY2(a, qPrintable(name));
+    QAction* a = &f.window->action(static_cast<MenuId>(item));
     QCOMPARE(a->text(), caption);
     QCOMPARE(a->isEnabled(), enabled);
     QCOMPARE(a->isChecked(), checked);
@@ -172,20 +170,28 @@ void TestMainWindow::menusAtStartUp()
 
 void TestMainWindow::everyNamedControlExists()
 {
+    // The typed ids reach the controls of their control names.
     Fixture f;
     MainWindow& w = *f.window;
-    for (const MenuEntry& e : menuTable())
-        QVERIFY2(w.action(QString::fromUtf8(e.name)), e.name);
-    for (const ToolbarEntry& e : toolbarTable())
-        QVERIFY2(w.action(QString::fromUtf8(e.command)), e.command);
-    for (const char* name : {"lblv", "lblalpha", "lblvx", "lblvy", "lblvx2", "lblvy2", "lblvalv",
-                             "lblvalalpha", "lblvalvx", "lblvalvy", "lblvalvx2", "lblvalvy2", "lbldt",
-                             "lblm", "lblq", "lblg", "lblunite", "Etiquette1", "Etiquette2", "lblaid"})
-        QVERIFY2(w.label(QString::fromUtf8(name)), name);
-    QVERIFY(!w.action(QStringLiteral("mnuinexistant")));
-    QVERIFY(!w.label(QStringLiteral("lblinexistant")));
-    QVERIFY(!w.icon(22));
-    QCOMPARE(w.icon(18)->toolTip(), QStringLiteral("Règle"));
+    const char* const strip[][2] = {{"lblv", "lblvalv"},     {"lblalpha", "lblvalalpha"},
+                                    {"lblvx", "lblvalvx"},   {"lblvy", "lblvalvy"},
+                                    {"lblvx2", "lblvalvx2"}, {"lblvy2", "lblvalvy2"}};
+    for (StripSlot slot : kAllStripSlots) {
+        const auto& names = strip[static_cast<int>(slot)];
+        QCOMPARE(w.strip().caption(slot).objectName(), QString::fromUtf8(names[0]));
+        QCOMPARE(w.strip().value(slot).objectName(), QString::fromUtf8(names[1]));
+    }
+    const char* const rows[] = {"lbldt", "lblm", "lblq", "lblg"};
+    for (ValueRow row : {ValueRow::Dt, ValueRow::Mass, ValueRow::Charge, ValueRow::Gravity})
+        QCOMPARE(w.values().value(row).objectName(), QString::fromUtf8(rows[static_cast<int>(row)]));
+    QCOMPARE(w.scale().unitLabel()->objectName(), QStringLiteral("lblunite"));
+    QCOMPARE(w.helpLabel().objectName(), QStringLiteral("lblaid"));
+    const char* const buttons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
+    for (RunButton b : {RunButton::cmdstopper, RunButton::cmdrelancer, RunButton::cmdfin})
+        QCOMPARE(w.runButton(b).objectName(), QString::fromUtf8(buttons[static_cast<int>(b)]));
+    for (int i = 0; i < kIconCount; ++i)
+        QCOMPARE(w.icon(static_cast<IconId>(i)).objectName(), QStringLiteral("icone(%1)").arg(i));
+    QCOMPARE(w.icon(IconId::Ruler).toolTip(), QStringLiteral("Règle"));
     QCOMPARE(w.scaleFrame()->toolTip(), QStringLiteral("Modification du rapport d'échelle"));
 }
 
@@ -238,33 +244,34 @@ void TestMainWindow::versionSwitch()
 {
     Fixture f;
     MainWindow& w = *f.window;
-    const char* const hidden[] = {"mnutableur",   "mnuarc",     "mnuarcconnecté", "mnuchangeaxes",
-                                  "mnudefinforce", "mnusomme",  "mnupendule",     "mnuchamp",
-                                  "mnuarret",     "mnutéta",    "mnuenergies",    "mnuvaleurs",
-                                  "mnusep_tableur", "mnusep_pendule"};
+    const MenuId hidden[] = {MenuId::mnutableur,     MenuId::mnuarc,        MenuId::mnuarcconnecte,
+                             MenuId::mnuchangeaxes,  MenuId::mnudefinforce, MenuId::mnusomme,
+                             MenuId::mnupendule,     MenuId::mnuchamp,      MenuId::mnuarret,
+                             MenuId::mnuteta,        MenuId::mnuenergies,   MenuId::mnuvaleurs,
+                             MenuId::mnusep_tableur, MenuId::mnusep_pendule};
 
-    f.action("mnusimplifié")->trigger();
+    f.action(MenuId::mnusimplifie).trigger();
     QCOMPARE(w.commandCode(), 15);
-    for (const char* name : hidden) QVERIFY2(!f.action(name)->isVisible(), name);
-    QVERIFY(f.action("mnutracé")->isVisible());
-    QVERIFY(f.action("mnusimplifié")->isChecked());
-    QVERIFY(!f.action("mnucomplete")->isChecked());
+    for (MenuId id : hidden) QVERIFY2(!f.action(id).isVisible(), menuEntry(id).name);
+    QVERIFY(f.action(MenuId::mnutrace).isVisible());
+    QVERIFY(f.action(MenuId::mnusimplifie).isChecked());
+    QVERIFY(!f.action(MenuId::mnucomplete).isChecked());
     QCOMPARE(w.session().formats.valueFormat, QStringLiteral("###0.00"));
     QCOMPARE(w.session().formats.angleFormat, QStringLiteral("#0.0"));
     // Every number on show is fixed-point after the redraw.
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("27,44"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("27,44"));
     QCOMPARE(w.scaleBox()->text(), QStringLiteral("1,00"));
-    QCOMPARE(f.text("lbldt"), QStringLiteral("0,01"));
+    QCOMPARE(f.valueRow(ValueRow::Dt), QStringLiteral("0,01"));
 
     w.setCommandCode(10);
-    f.action("mnucomplete")->trigger();
+    f.action(MenuId::mnucomplete).trigger();
     QCOMPARE(w.commandCode(), 15);
-    for (const char* name : hidden) QVERIFY2(f.action(name)->isVisible(), name);
-    QVERIFY(!f.action("mnusimplifié")->isChecked());
-    QVERIFY(f.action("mnucomplete")->isChecked());
+    for (MenuId id : hidden) QVERIFY2(f.action(id).isVisible(), menuEntry(id).name);
+    QVERIFY(!f.action(MenuId::mnusimplifie).isChecked());
+    QVERIFY(f.action(MenuId::mnucomplete).isChecked());
     QCOMPARE(w.session().formats.valueFormat, QStringLiteral("0.00E-0"));
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("2,74E1"));
-    QCOMPARE(f.text("lbldt"), QStringLiteral("1,0E-02"));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("2,74E1"));
+    QCOMPARE(f.valueRow(ValueRow::Dt), QStringLiteral("1,0E-02"));
 }
 
 void TestMainWindow::toolbarRunsItsMenuItem_data()
@@ -274,7 +281,8 @@ void TestMainWindow::toolbarRunsItsMenuItem_data()
     const int codes[22] = {10, 11, 12, 13, 0, 40, 41, 43, 50, 21, 22,
                            23, 29, 28, 25, 0, 70, 32, 91, 92, 93, 94};
     for (int i = 0; i < 22; ++i)
-        QTest::addRow("icone(%d) %s", i, toolbarTable()[std::size_t(i)].command) << i << codes[i];
+        QTest::addRow("icone(%d) %s", i, menuEntry(toolbarTable()[std::size_t(i)].command).name)
+            << i << codes[i];
 }
 
 void TestMainWindow::toolbarRunsItsMenuItem()
@@ -283,12 +291,12 @@ void TestMainWindow::toolbarRunsItsMenuItem()
     QFETCH(int, code);
     Fixture f;
     MainWindow& w = *f.window;
-    QAction* item = f.action(toolbarTable()[std::size_t(index)].command);
+    QAction* item = &f.action(toolbarTable()[std::size_t(index)].command);
     item->setEnabled(true);
     QSignalSpy triggered(item, &QAction::triggered);
     w.setCommandCode(99);
 
-    w.icon(index)->click();
+    w.icon(static_cast<IconId>(index)).click();
 
     QCOMPARE(triggered.count(), 1);
     QCOMPARE(w.commandCode(), code ? code : 99);
@@ -298,8 +306,8 @@ void TestMainWindow::toolbarLeavesDisabledItemAlone()
 {
     Fixture f;
     // "Axes" without an origin: the item is disabled and the image does nothing.
-    QSignalSpy triggered(f.action("mnuaxes"), &QAction::triggered);
-    f.window->icon(6)->click();
+    QSignalSpy triggered(&f.action(MenuId::mnuaxes), &QAction::triggered);
+    f.window->icon(IconId::Axes).click();
     QCOMPARE(triggered.count(), 0);
     QCOMPARE(f.window->commandCode(), 10);
 }
@@ -316,14 +324,14 @@ void TestMainWindow::newResetsSceneAndControls()
     s.trajectory.resize(10);
     s.trajectory.pointCount = 10;
     s.forceList.count = 2;
-    f.action("mnufenetres")->setEnabled(true);
-    f.action("mnuaxes")->setEnabled(true);
-    f.action("mnuvite")->setChecked(true);
-    f.action("mnux")->setChecked(true);
-    w.setIconRaised(20, true);
+    f.action(MenuId::mnufenetres).setEnabled(true);
+    f.action(MenuId::mnuaxes).setEnabled(true);
+    f.action(MenuId::mnuvite).setChecked(true);
+    f.action(MenuId::mnux).setChecked(true);
+    w.setIconRaised(IconId::VelocityTool, true);
     w.surface().setForeColour(255);
     w.surface().setFont(QFont(QStringLiteral("Courier"), 20, QFont::Bold));
-    w.runButton(QStringLiteral("cmdfin"))->show();
+    w.runButton(RunButton::cmdfin).show();
     w.setSceneName(QStringLiteral("essai.dat"));
     w.setStatusPrompt(QStringLiteral("Click gauche pour positionner l'origine"));
     int hookRuns = 0;
@@ -331,7 +339,7 @@ void TestMainWindow::newResetsSceneAndControls()
     QSignalSpy reset(&w, &MainWindow::sceneReset);
     w.setCommandCode(70);
 
-    f.action("mnunouveau")->trigger();
+    f.action(MenuId::mnunouveau).trigger();
 
     QCOMPARE(w.commandCode(), 10);
     QCOMPARE(reset.count(), 1);
@@ -342,16 +350,16 @@ void TestMainWindow::newResetsSceneAndControls()
     QCOMPARE(s.trajectory.pointCount, 0);
     QCOMPARE(s.forceList.count, 0);
     QCOMPARE(s.frame.areaLeft, 1000.0);  // the resize after the reset fixes the area
-    QVERIFY(!f.action("mnufenetres")->isEnabled());
-    QVERIFY(!f.action("mnuaxes")->isEnabled());
-    QVERIFY(!f.action("mnuvite")->isChecked());
-    QVERIFY(!f.action("mnux")->isChecked());
-    QVERIFY(f.action("mnux")->isEnabled());
-    QVERIFY(w.icon(20)->autoRaise());  // flat again
-    QVERIFY(!w.runButton(QStringLiteral("cmdfin"))->isVisible());
+    QVERIFY(!f.action(MenuId::mnufenetres).isEnabled());
+    QVERIFY(!f.action(MenuId::mnuaxes).isEnabled());
+    QVERIFY(!f.action(MenuId::mnuvite).isChecked());
+    QVERIFY(!f.action(MenuId::mnux).isChecked());
+    QVERIFY(f.action(MenuId::mnux).isEnabled());
+    QVERIFY(w.icon(IconId::VelocityTool).autoRaise());  // flat again
+    QVERIFY(!w.runButton(RunButton::cmdfin).isVisible());
     QCOMPARE(w.sceneNameText(), QStringLiteral("Sans nom"));
     QCOMPARE(w.statusPrompt(), MainWindow::defaultPrompt());
-    QCOMPARE(f.text("lblv"), QStringLiteral("L(m)"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("L(m)"));
     QCOMPARE(w.scaleBox()->text(), QStringLiteral("1,00E0"));
     QCOMPARE(w.surface().foreColour(), 0);
     QCOMPARE(w.surface().font().family(), QStringLiteral("Arial"));
@@ -390,12 +398,12 @@ void TestMainWindow::redrawShowsFrameAndTrajectory()
         QCOMPARE(colourAt(QPointF(2000 + 1000 * i, 6000 - 1000 * i)), s.colours.trajectory);
     QCOMPARE(colourAt(QPointF(6000, 6000)), rgbColour(192, 192, 192));
 
-    QCOMPARE(f.text("lblv"), QStringLiteral("x(m)"));
-    QCOMPARE(f.text("lblvy2"), QStringLiteral("t(s)"));
-    QVERIFY(w.label(QStringLiteral("lblvx"))->isVisible());
-    QVERIFY(!w.label(QStringLiteral("lblvx2"))->isVisible());
-    QCOMPARE(f.text("lblvalv"), QStringLiteral("7,69E0"));  // 3000 units from O
-    QCOMPARE(f.text("lblvalvy2"), QStringLiteral("3,00E-2"));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("x(m)"));
+    QCOMPARE(f.caption(StripSlot::Vy2), QStringLiteral("t(s)"));
+    QVERIFY(f.shown(StripSlot::Vx));
+    QVERIFY(!f.shown(StripSlot::Vx2));
+    QCOMPARE(f.value(StripSlot::V), QStringLiteral("7,69E0"));  // 3000 units from O
+    QCOMPARE(f.value(StripSlot::Vy2), QStringLiteral("3,00E-2"));
     // The run limits return to the borders, in metres from O.
     QCOMPARE(s.run.xStop, 11700 / 390.0 - s.frame.originX);
     QCOMPARE(s.run.yStop, s.frame.originY - 900 / 390.0);
@@ -438,12 +446,12 @@ void TestMainWindow::keyboard()
     QTest::keyClick(&w, Qt::Key_F1);
     QCOMPARE(help.count(), 2);
 
-    QVERIFY(!w.statusPanels()->capsLock());
+    QVERIFY(!w.status().capsLock());
     QTest::keyClick(&w, Qt::Key_CapsLock);
-    QVERIFY(w.statusPanels()->capsLock());
-    QVERIFY(w.statusPanels()->capsPanel()->isEnabled());
+    QVERIFY(w.status().capsLock());
+    QVERIFY(w.status().capsPanel()->isEnabled());
     QTest::keyClick(&w, Qt::Key_CapsLock);
-    QVERIFY(!w.statusPanels()->capsLock());
+    QVERIFY(!w.status().capsLock());
 }
 
 void TestMainWindow::timerSetsTick()
@@ -469,7 +477,7 @@ public:
     }
     ~FrameGroup() override
     {
-        window_.label(QStringLiteral("lblv"))->setText(QString());
+        window_.strip().setCaption(StripSlot::V, QString());
         *destroyed_ = true;
     }
 
@@ -495,14 +503,15 @@ void TestMainWindow::minimisingClosesGraphs()
 {
     Fixture f;
     MainWindow& w = *f.window;
-    for (const char* name : {"mnux", "mnuvy", "mnutéta"}) f.action(name)->setChecked(true);
+    const MenuId graphs[] = {MenuId::mnux, MenuId::mnuvy, MenuId::mnuteta};
+    for (MenuId id : graphs) f.action(id).setChecked(true);
     QSignalSpy minimised(&w, &MainWindow::minimised);
     QSignalSpy redrawn(&w, &MainWindow::redrawn);
 
     w.setWindowState(Qt::WindowMinimized);
 
     QTRY_COMPARE(minimised.count(), 1);
-    for (const char* name : {"mnux", "mnuvy", "mnutéta"}) QVERIFY2(!f.action(name)->isChecked(), name);
+    for (MenuId id : graphs) QVERIFY2(!f.action(id).isChecked(), menuEntry(id).name);
     QCOMPARE(redrawn.count(), 0);
 }
 
@@ -511,18 +520,18 @@ void TestMainWindow::valuesPanelLayout()
     Fixture f;
     MainWindow& w = *f.window;
     // A small window: dt and m only.
-    QVERIFY(!w.label(QStringLiteral("lblq"))->isVisible());
-    QVERIFY(w.label(QStringLiteral("lbldt"))->isVisible());
+    QVERIFY(!w.values().value(ValueRow::Charge).isVisible());
+    QVERIFY(w.values().value(ValueRow::Dt).isVisible());
 
     // Maximised on the 800 x 600 offscreen screen: q and g too...
     w.showMaximized();
     QTRY_VERIFY(w.isMaximized());
     w.redrawScene();
-    QVERIFY(w.label(QStringLiteral("lblq"))->isVisible());
-    QVERIFY(w.label(QStringLiteral("lblg"))->isVisible());
+    QVERIFY(w.values().value(ValueRow::Charge).isVisible());
+    QVERIFY(w.values().value(ValueRow::Gravity).isVisible());
     // ...except in the simplified version.
-    f.action("mnusimplifié")->trigger();
-    QVERIFY(!w.label(QStringLiteral("lblq"))->isVisible());
+    f.action(MenuId::mnusimplifie).trigger();
+    QVERIFY(!w.values().value(ValueRow::Charge).isVisible());
 }
 
 int main(int argc, char** argv)

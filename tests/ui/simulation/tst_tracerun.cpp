@@ -39,24 +39,22 @@ struct Fixture : vortilo::testing::ScriptedWindow {
     Fixture()
     {
         if (!showAt(1280, 770)) qFatal("window not exposed");
-        run = &window->addCommands<RunCommands>();
+        run = &window->addCommands<RunCommands>(pieces().canvas, pieces().magneticFrame);
         window->session().decimalComma = true;
     }
     Session& session() { return window->session(); }
     const RunEngine& engine() { return run->driver().engine(); }
-    QAction* action(const char* name) const { return window->action(utf8(name)); }
-    QPushButton* button(const char* name) const { return window->runButton(utf8(name)); }
-    QString text(const char* label) const { return window->label(utf8(label))->text(); }
-    bool shown(const char* label) const { return window->label(utf8(label))->isVisible(); }
+    QAction& action(MenuId id) const { return window->action(id); }
+    QPushButton* button(RunButton id) const { return &window->runButton(id); }
     bool runButtonsShown() const
     {
-        return button("cmdstopper")->isVisible() && button("cmdrelancer")->isVisible() &&
-               button("cmdfin")->isVisible();
+        return button(RunButton::cmdstopper)->isVisible() && button(RunButton::cmdrelancer)->isVisible() &&
+               button(RunButton::cmdfin)->isVisible();
     }
     bool runButtonsHidden() const
     {
-        return !button("cmdstopper")->isVisible() && !button("cmdrelancer")->isVisible() &&
-               !button("cmdfin")->isVisible();
+        return !button(RunButton::cmdstopper)->isVisible() && !button(RunButton::cmdrelancer)->isVisible() &&
+               !button(RunButton::cmdfin)->isVisible();
     }
 
     // A projectile launched from O at (5, 8) m/s under g, O at canvas (2000, 6500).
@@ -85,7 +83,7 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         engine.runToEnd();
         return copy;
     }
-    bool ended() const { return action("mnutracé")->isEnabled() && !run->driver().isRunning(); }
+    bool ended() const { return action(MenuId::mnutrace).isEnabled() && !run->driver().isRunning(); }
     QRgb pixelAt(double x, double y)
     {
         const QPointF p = window->canvas()->toPixel(QPointF(x, y));
@@ -124,21 +122,21 @@ void TestTraceRun::wholeProjectileRun()
     f.session().runOptions.markerStyle = 6;
     const Session expected = f.expectedRun();
     QVERIFY(expected.trajectory.pointCount > 100);
-    PointerMode& modes = CanvasInteraction::of(*f.window).modes();
+    PointerMode& modes = f.pieces().canvas.modes();
     modes.only(PointerFlag::Segment);  // a drawing tool was armed
 
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QVERIFY(!modes.segmentMode);
     QCOMPARE(f.window->commandCode(), 70);
     QVERIFY(f.runButtonsShown());
-    QVERIFY(!f.action("mnutracé")->isEnabled());
-    QVERIFY(f.shown("lblvy2") && f.shown("lblvalvy2"));
-    QCOMPARE(f.text("lblv"), QStringLiteral("x(m)"));
-    QCOMPARE(f.text("lblalpha"), QStringLiteral("y(m)"));
-    QCOMPARE(f.text("lblvx"), QStringLiteral("vx(m/s)"));
-    QCOMPARE(f.text("lblvy"), QStringLiteral("vy(m/s)"));
-    QCOMPARE(f.text("lblvy2"), QStringLiteral("t(s)"));
-    QVERIFY(!f.shown("lblvx2") && !f.shown("lblvalvx2"));
+    QVERIFY(!f.action(MenuId::mnutrace).isEnabled());
+    QVERIFY(f.shown(StripSlot::Vy2) && f.shown(StripSlot::Vy2));
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("x(m)"));
+    QCOMPARE(f.caption(StripSlot::Alpha), QStringLiteral("y(m)"));
+    QCOMPARE(f.caption(StripSlot::Vx), QStringLiteral("vx(m/s)"));
+    QCOMPARE(f.caption(StripSlot::Vy), QStringLiteral("vy(m/s)"));
+    QCOMPARE(f.caption(StripSlot::Vy2), QStringLiteral("t(s)"));
+    QVERIFY(!f.shown(StripSlot::Vx2) && !f.shown(StripSlot::Vx2));
     QVERIFY(!f.window->scaleBox()->isEnabled());
 
     QTRY_VERIFY(f.ended());
@@ -146,17 +144,17 @@ void TestTraceRun::wholeProjectileRun()
     const Session& s = f.session();
     QCOMPARE(s.trajectory.pointCount, expected.trajectory.pointCount);
     QCOMPARE(f.engine().endReason(), EndReason::AreaEdge);
-    QVERIFY(f.action("mnufenetres")->isEnabled());
-    QVERIFY(f.action("mnuoutils")->isEnabled());
+    QVERIFY(f.action(MenuId::mnufenetres).isEnabled());
+    QVERIFY(f.action(MenuId::mnuoutils).isEnabled());
     QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
 
     // The labels show the last state of the run, in valueFormat.
     const QString& pattern = s.formats.valueFormat;
-    QCOMPARE(f.text("lblvalv"), formatNumber(expected.frame.shownX(expected.run.x), pattern, true));
-    QCOMPARE(f.text("lblvalalpha"), formatNumber(expected.frame.shownY(expected.run.y), pattern, true));
-    QCOMPARE(f.text("lblvalvx"), formatNumber(expected.run.vx, pattern, true));
-    QCOMPARE(f.text("lblvalvy"), formatNumber(expected.run.vy, pattern, true));
-    QCOMPARE(f.text("lblvalvy2"), formatNumber(expected.run.time, pattern, true));
+    QCOMPARE(f.value(StripSlot::V), formatNumber(expected.frame.shownX(expected.run.x), pattern, true));
+    QCOMPARE(f.value(StripSlot::Alpha), formatNumber(expected.frame.shownY(expected.run.y), pattern, true));
+    QCOMPARE(f.value(StripSlot::Vx), formatNumber(expected.run.vx, pattern, true));
+    QCOMPARE(f.value(StripSlot::Vy), formatNumber(expected.run.vy, pattern, true));
+    QCOMPARE(f.value(StripSlot::Vy2), formatNumber(expected.run.time, pattern, true));
 
     // The markers are on the canvas, in the trajectory colour.
     const QRgb yellow = toQRgb(s.colours.trajectory);
@@ -179,25 +177,25 @@ void TestTraceRun::stopperThenEnd()
     Fixture f;
     f.projectile();
     f.paced(5);
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QTRY_VERIFY(f.session().run.pointIndex >= 5);
 
-    QTest::mouseClick(f.button("cmdstopper"), Qt::LeftButton);
+    QTest::mouseClick(f.button(RunButton::cmdstopper), Qt::LeftButton);
     const int kept = f.session().run.pointIndex;
     QCOMPARE(f.session().trajectory.pointCount, kept);
     ImpulseFrame* frame = f.run->impulseFrame();
     QVERIFY(frame->isVisible());
     // Above Stopper, centred on Relancer.
-    QCOMPARE(frame->geometry().bottom() + 1, f.button("cmdstopper")->y());
+    QCOMPARE(frame->geometry().bottom() + 1, f.button(RunButton::cmdstopper)->y());
     QCOMPARE(frame->x() + frame->width() / 2,
-             f.button("cmdrelancer")->x() + f.button("cmdrelancer")->width() / 2);
+             f.button(RunButton::cmdrelancer)->x() + f.button(RunButton::cmdrelancer)->width() / 2);
     QTest::qWait(60);
     QCOMPARE(f.session().run.pointIndex, kept);  // the pause holds
 
     if (escape)
         QTest::keyClick(f.window.get(), Qt::Key_Escape);
     else
-        QTest::mouseClick(f.button("cmdfin"), Qt::LeftButton);
+        QTest::mouseClick(f.button(RunButton::cmdfin), Qt::LeftButton);
     QTRY_VERIFY(f.ended());
     QCOMPARE(f.session().trajectory.pointCount, kept);
     QCOMPARE(f.engine().endReason(), EndReason::UserEnded);
@@ -212,11 +210,11 @@ void TestTraceRun::limitPauseImpulseAndRelancer()
     f.projectile();
     f.session().runOptions.markerStyle = 2;
     f.dialogs->queueInput(QStringLiteral("2"));
-    f.action("mnuarretx")->trigger();
+    f.action(MenuId::mnuarretx).trigger();
     QCOMPARE(f.session().run.xStop, 2.0);
     const Session expected = f.expectedRun();  // limits resumed at once
 
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QTRY_VERIFY(f.engine().isPaused());
     const Session& s = f.session();
     const int p = s.trajectory.pointCount;
@@ -227,7 +225,7 @@ void TestTraceRun::limitPauseImpulseAndRelancer()
     QVERIFY(f.runButtonsShown());
 
     // Stopper, then two impulses that compound, then OK.
-    QTest::mouseClick(f.button("cmdstopper"), Qt::LeftButton);
+    QTest::mouseClick(f.button(RunButton::cmdstopper), Qt::LeftButton);
     ImpulseFrame* frame = f.run->impulseFrame();
     QVERIFY(frame->isVisible());
     const double vx = s.run.vx, vy = s.run.vy;
@@ -243,7 +241,7 @@ void TestTraceRun::limitPauseImpulseAndRelancer()
     frame->option(4)->click();  // hidden frame: no effect
     QCOMPARE(s.run.vx, vx * 1.1 * 1.02);
 
-    QTest::mouseClick(f.button("cmdrelancer"), Qt::LeftButton);
+    QTest::mouseClick(f.button(RunButton::cmdrelancer), Qt::LeftButton);
     QTRY_VERIFY(f.ended());
     // Resumed from the same point; the limit acted once; faster than without the push.
     QVERIFY(s.trajectory.pointCount > p);
@@ -293,7 +291,7 @@ void TestTraceRun::stopLimitQuestion()
         else
             f.dialogs->queueInput(a);
     }
-    f.window->action(menu)->trigger();
+    f.window->action(testing::menuIdNamed(menu)).trigger();
     QCOMPARE(f.window->commandCode(), 72);
 
     const auto& first = f.dialogs->calls.front();
@@ -317,13 +315,13 @@ void TestTraceRun::temporisationPacedByTimer()
     Fixture f;
     f.projectile();
     f.paced(1000);
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QCOMPARE(f.window->timer()->interval(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(f.session().run.pointIndex >= 1, 5000);
     QTest::qWait(300);
     // One point per tick, one tick a second.
     QVERIFY(f.session().run.pointIndex <= 2);
-    QTest::mouseClick(f.button("cmdfin"), Qt::LeftButton);
+    QTest::mouseClick(f.button(RunButton::cmdfin), Qt::LeftButton);
     QTRY_VERIFY(f.ended());
     QVERIFY(f.session().trajectory.pointCount <= 2);
     QVERIFY(!f.window->timer()->isActive());
@@ -333,19 +331,19 @@ void TestTraceRun::reinitialiseThenTraceAgain()
 {
     Fixture f;
     f.projectile();
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QTRY_VERIFY(f.ended());
     const int count = f.session().trajectory.pointCount;
     QVERIFY(count > 0);
 
-    f.action("mnureinit")->setEnabled(true);
-    f.action("mnureinit")->trigger();
+    f.action(MenuId::mnureinit).setEnabled(true);
+    f.action(MenuId::mnureinit).trigger();
     QCOMPARE(f.window->commandCode(), 73);
     QCOMPARE(f.session().trajectory.pointCount, 0);
-    QVERIFY(!f.action("mnufenetres")->isEnabled());
+    QVERIFY(!f.action(MenuId::mnufenetres).isEnabled());
     QVERIFY(f.session().frame.hasOrigin());  // the scene stays
 
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QTRY_VERIFY(f.ended());
     QCOMPARE(f.session().trajectory.pointCount, count);
 }
@@ -369,7 +367,7 @@ void TestTraceRun::errorAnswers()
     f.session().forces.centreX = f.session().forces.centreY = 0;
     for (MessageAnswer a : answers) f.dialogs->queueMessage(a);
 
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QTRY_VERIFY(f.ended());
     QTRY_COMPARE(int(f.dialogs->messages().size()), messages);
     for (const auto& m : f.dialogs->messages()) {
@@ -390,7 +388,7 @@ void TestTraceRun::centralBodyMessage()
     s.forces.centreX = 0.5;
     s.forces.centreY = 0;
     s.forces.bodyRadius = 1;  // O lies inside the body
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QTRY_VERIFY(f.ended());
     const auto shown = f.dialogs->messages();
     QCOMPARE(int(shown.size()), 1);
@@ -416,15 +414,15 @@ void TestTraceRun::pendulumRun()
     s.run.yStopBelow = true;  // as the set-up leaves it: a y limit the bob never reaches
     const Session expected = f.expectedRun();
 
-    f.action("mnutracé")->trigger();
-    QVERIFY(f.shown("lblvx2") && f.shown("lblvalvx2"));
-    QCOMPARE(f.text("lblvx2"), QStringLiteral("téta (°)"));
+    f.action(MenuId::mnutrace).trigger();
+    QVERIFY(f.shown(StripSlot::Vx2) && f.shown(StripSlot::Vx2));
+    QCOMPARE(f.caption(StripSlot::Vx2), QStringLiteral("téta (°)"));
     QTRY_VERIFY(f.ended());
     QCOMPARE(s.trajectory.pointCount, expected.trajectory.pointCount);
-    QCOMPARE(f.text("lblvalvx2"),
+    QCOMPARE(f.value(StripSlot::Vx2),
              formatNumber(radiansToDegrees(expected.pendulum.angleStore[std::size_t(s.trajectory.pointCount)]),
                           QStringLiteral("##0.0"), true));
-    QCOMPARE(f.text("lblvalvy2"), formatNumber(expected.run.time, s.formats.valueFormat, true));
+    QCOMPARE(f.value(StripSlot::Vy2), formatNumber(expected.run.time, s.formats.valueFormat, true));
 }
 
 void TestTraceRun::newSceneStopsRun()
@@ -432,13 +430,13 @@ void TestTraceRun::newSceneStopsRun()
     Fixture f;
     f.projectile();
     f.paced(5);
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QTRY_VERIFY(f.session().run.pointIndex >= 3);
     f.window->resetScene();
     QVERIFY(!f.run->driver().isRunning());
     QVERIFY(!f.window->timer()->isActive());
     QCOMPARE(f.session().trajectory.pointCount, 0);
-    QVERIFY(f.action("mnutracé")->isEnabled());
+    QVERIFY(f.action(MenuId::mnutrace).isEnabled());
     QVERIFY(f.runButtonsHidden());
 }
 
@@ -447,7 +445,7 @@ void TestTraceRun::optionsWindow()
     Fixture f;
     Session& s = f.session();
     s.runOptions.markerStyle = 5;
-    f.action("munoptionstracé")->trigger();
+    f.action(MenuId::munoptionstrace).trigger();
     QCOMPARE(f.window->commandCode(), 71);
     OptionsWindow* w = f.run->optionsWindow();
     QVERIFY(w && w->isVisible());
@@ -480,7 +478,7 @@ void TestTraceRun::optionsWindow()
     w->okButton()->click();
     QVERIFY(!w->isVisible());
     // Opened again: the state as left.
-    f.action("munoptionstracé")->trigger();
+    f.action(MenuId::munoptionstrace).trigger();
     w = f.run->optionsWindow();
     QVERIFY(w->temporisationBox()->isChecked());
     QCOMPARE(w->slider()->value(), 250);
@@ -494,14 +492,14 @@ void TestTraceRun::balanceExerciseBlocksRun()
     Fixture f;
     f.projectile();
     f.session().balance.showUnknown = true;
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QVERIFY(!f.run->driver().isRunning());
     QVERIFY(f.runButtonsHidden());
     QCOMPARE(f.window->commandCode(), 70);  // set by the menu item itself
     QCOMPARE(f.session().trajectory.pointCount, 0);
 
     f.session().balance.showSum = true;  // declared non-null: the run goes
-    f.action("mnutracé")->trigger();
+    f.action(MenuId::mnutrace).trigger();
     QTRY_VERIFY(f.ended());
     QVERIFY(f.session().trajectory.pointCount > 0);
 }

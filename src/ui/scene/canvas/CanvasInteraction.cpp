@@ -4,20 +4,17 @@
 #include "render/Surface.h"
 #include "render/scene/FrameDrawing.h"
 #include "shell/CommandSteps.h"
+#include "ui/forces/MagneticFrame.h"
 #include "ui/platform/CanvasWidget.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
-#include <QVariant>
 
 namespace vortilo {
 
 namespace {
-
-constexpr const char* kInstanceProperty = "vortiloCanvasInteraction";
 
 struct MoveStep {
     PointerFlag flag;
@@ -33,8 +30,9 @@ constexpr MoveStep kMoveSteps[] = {
 
 }  // namespace
 
-CanvasInteraction::CanvasInteraction(MainWindow& window)
-    : window_(window), beep_([] { QApplication::beep(); })
+CanvasInteraction::CanvasInteraction(MainWindow& window, MagneticFrame& magneticFrame)
+    : QObject(&window), window_(window), magneticFrame_(magneticFrame),
+      beep_([] { QApplication::beep(); })
 {
     setObjectName(QStringLiteral("canvasInteraction"));
     CanvasWidget* canvas = window.canvas();
@@ -55,15 +53,6 @@ CanvasInteraction::CanvasInteraction(MainWindow& window)
 }
 
 CanvasInteraction::~CanvasInteraction() = default;
-
-CanvasInteraction& CanvasInteraction::of(MainWindow& window)
-{
-    QObject* held = window.property(kInstanceProperty).value<QObject*>();
-    if (auto* existing = qobject_cast<CanvasInteraction*>(held)) return *existing;
-    CanvasInteraction& made = window.addCommands<CanvasInteraction>();
-    window.setProperty(kInstanceProperty, QVariant::fromValue<QObject*>(&made));
-    return made;
-}
 
 Session& CanvasInteraction::session() { return window_.session(); }
 
@@ -196,11 +185,11 @@ bool CanvasInteraction::dispatch(PointerFlag flag, GestureEvent& event,
     return true;
 }
 
-void CanvasInteraction::showPopup(const QString& menuName)
+void CanvasInteraction::showPopup(MenuId menu)
 {
-    emit popupRequested(menuName);
+    emit popupRequested(menu);
     if (!popupShown_) return;
-    if (QMenu* menu = window_.menu(menuName)) menu->popup(QCursor::pos());
+    window_.menu(menu).popup(QCursor::pos());
 }
 
 void CanvasInteraction::endGesture(bool keepPrompt)
@@ -218,7 +207,7 @@ void CanvasInteraction::endGesture(bool keepPrompt)
 void CanvasInteraction::press(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     aborted_ = false;
-    if (QWidget* b = window_.findChild<QWidget*>(QStringLiteral("cadreB"))) b->hide();
+    magneticFrame_.hide();
 
     if (button == Qt::RightButton) {
         // A right click never leaves a mode.
@@ -233,8 +222,7 @@ void CanvasInteraction::press(QPointF at, Qt::MouseButton button, Qt::KeyboardMo
         gesture_.previousAnchor = gesture_.anchor;
         gesture_.clearAnchor();
         window_.restoreDefaultPrompt();
-        showPopup(session().trajectory.pointCount > 0 ? QStringLiteral("mnuoutils")
-                                                      : QStringLiteral("mnufich"));
+        showPopup(session().trajectory.pointCount > 0 ? MenuId::mnuoutils : MenuId::mnufich);
         return;
     }
     // The program knows the left and right buttons only.
@@ -287,8 +275,7 @@ void CanvasInteraction::pressLeft(GestureEvent& event)
 
     setWaitPointer(true);
     event.nearestPoint = nearestTrajectoryPoint(event.at);
-    for (const char* name : {"lblvx", "lblvy", "lblvalvx", "lblvalvy"})
-        if (QLabel* l = window_.label(QString::fromLatin1(name))) l->show();
+    window_.strip().setShown({StripSlot::Vx, StripSlot::Vy}, true);
     // With no stored point there is nothing to measure.
     if (event.nearestPoint > 0 && !dispatch(PointerFlag::Measure, event, pressStep)) return;
     setWaitPointer(false);

@@ -4,6 +4,7 @@
 #include "ui/scene/canvas/GestureHandler.h"
 #include "ui/scene/canvas/PointerMode.h"
 #include "ui/scene/canvas/PointerPrompts.h"
+#include "ui/shell/MenuId.h"
 #include <QObject>
 #include <QPointF>
 #include <array>
@@ -12,6 +13,7 @@
 
 namespace vortilo {
 
+class MagneticFrame;
 class MainWindow;
 class Surface;
 struct Session;
@@ -23,11 +25,9 @@ class CanvasInteraction : public QObject {
     Q_OBJECT
 
 public:
-    explicit CanvasInteraction(MainWindow& window);
+    // A press anywhere on the canvas puts the B frame away.
+    CanvasInteraction(MainWindow& window, MagneticFrame& magneticFrame);
     ~CanvasInteraction() override;
-
-    // The window's instance, made on first use and kept as long as the window.
-    static CanvasInteraction& of(MainWindow& window);
 
     MainWindow& window() { return window_; }
     Session& session();
@@ -75,9 +75,9 @@ public:
     void setPopupShown(bool shown) { popupShown_ = shown; }
 
 signals:
-    // A right click outside any mode: "mnuoutils" when the trajectory holds
-    // points, "mnufich" otherwise. The menu pops up at the pointer.
-    void popupRequested(const QString& menuName);
+    // A right click outside any mode: mnuoutils when the trajectory holds
+    // points, mnufich otherwise. The menu pops up at the pointer.
+    void popupRequested(MenuId menu);
 
 private:
     // Calls the handlers of `flag` accepting the current modes, each under
@@ -88,9 +88,10 @@ private:
     void pressLeft(GestureEvent& event);
     void releaseOriginMarker();
     void endGesture(bool keepPrompt);
-    void showPopup(const QString& menuName);
+    void showPopup(MenuId menu);
 
     MainWindow& window_;
+    MagneticFrame& magneticFrame_;
     PointerMode modes_;
     GestureState gesture_;
     SelectionState selection_;

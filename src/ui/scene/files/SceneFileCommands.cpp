@@ -5,9 +5,9 @@
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ValuesPanel.h"
 #include "ui/simulation/params/ParameterDialog.h"
 #include <QAction>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace vortilo {
@@ -21,12 +21,11 @@ constexpr int kOpenedImage = 3;
 
 }  // namespace
 
-SceneFileCommands::SceneFileCommands(MainWindow& window) : window_(window)
+SceneFileCommands::SceneFileCommands(MainWindow& window, ParameterDialog& parameters)
+    : window_(window), parameters_(parameters)
 {
-    connect(window.action(QStringLiteral("mnusauve")), &QAction::triggered, this,
-            &SceneFileCommands::save);
-    connect(window.action(QStringLiteral("mnucharge")), &QAction::triggered, this,
-            &SceneFileCommands::open);
+    window.bind(MenuId::mnusauve, this, &SceneFileCommands::save);
+    window.bind(MenuId::mnucharge, this, &SceneFileCommands::open);
 }
 
 void SceneFileCommands::save()
@@ -125,9 +124,8 @@ void SceneFileCommands::showDtInParameters()
 {
     const Session& s = window_.session();
     const QString dt = formatNumber(s.params.dt, s.formats.parameterFormat, s.decimalComma);
-    if (auto* parameters = window_.findChild<ParameterDialog*>())
-        parameters->box(ParameterDialog::Dt)->setText(dt);
-    window_.label(QStringLiteral("lbldt"))->setText(dt);
+    parameters_.box(ParameterDialog::Dt)->setText(dt);
+    window_.values().setValue(ValueRow::Dt, dt);
 }
 
 void SceneFileCommands::openVideo(const QString& path)
@@ -191,11 +189,10 @@ void SceneFileCommands::openScene(const QString& path)
             },
             [&] {
                 if (savesTrajectory(path))
-                    if (QAction* windows = window_.action(QStringLiteral("mnufenetres")))
-                        windows->setEnabled(true);
+                    window_.action(MenuId::mnufenetres).setEnabled(true);
                 // The boxes show the values as read; finishSceneOpen keeps
                 // only that shown precision.
-                if (auto* parameters = window_.findChild<ParameterDialog*>()) parameters->fill(s);
+                parameters_.fill(s);
                 finishSceneOpen(s);
                 s.sceneNamed = true;
                 window_.setSceneName(path);

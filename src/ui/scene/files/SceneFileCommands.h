@@ -6,6 +6,7 @@
 namespace vortilo {
 
 class MainWindow;
+class ParameterDialog;
 
 // "&Ouvrir" (mnucharge) and "&Enregistrer" (mnusauve): scene files ".dat"
 // and ".tra" through the shared file dialog. Ouvrir also takes videos and
@@ -16,7 +17,8 @@ class SceneFileCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit SceneFileCommands(MainWindow& window);
+    // An opened scene shows its values in the parameter dialog.
+    SceneFileCommands(MainWindow& window, ParameterDialog& parameters);
 
     void save();
     void open();
@@ -36,6 +38,7 @@ private:
     void showDtInParameters();
 
     MainWindow& window_;
+    ParameterDialog& parameters_;
 };
 
 }  // namespace vortilo

@@ -8,13 +8,13 @@
 #include "render/scene/SceneVectors.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
+#include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/MarkerPainter.h"
 #include "ui/simulation/pendulum/PendulumDrawing.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QTimer>
 #include <QVariant>
 #include <algorithm>
@@ -25,22 +25,6 @@ namespace vortilo {
 namespace {
 
 const char* const kProperty = "vortiloSceneRedraw";
-
-void setCaption(MainWindow& w, const char* name, const QString& text)
-{
-    if (QLabel* l = w.label(QString::fromUtf8(name))) l->setText(text);
-}
-
-void setLabelsVisible(MainWindow& w, std::initializer_list<const char*> names, bool visible)
-{
-    for (const char* name : names)
-        if (QLabel* l = w.label(QString::fromUtf8(name))) l->setVisible(visible);
-}
-
-void enableAction(MainWindow& w, const char* name)
-{
-    if (QAction* a = w.action(QString::fromUtf8(name))) a->setEnabled(true);
-}
 
 ColourNumber textSlotColour(const Session& s)
 {
@@ -116,7 +100,7 @@ void SceneRedraw::drawSteps(Surface& surface)
 
     const bool scene = vortilo::runSteps(
         dialogs,
-        {[this] { hideImpulseControls(); }, [this] { applyPendingOrigin(); },
+        {[this] { applyPendingOrigin(); },
          [&] { drawOriginCrossStep(surface); }, [&] { drawAxesSteps(surface); },
          [&] { drawFields(surface); }, [&] { drawForces(surface); },
          [&] { drawAnnotations(surface, s_.annotations, s_.frame.metresPerUnit); }},
@@ -146,15 +130,6 @@ void SceneRedraw::drawSteps(Surface& surface)
 
 // ------------------------------------------------------------- first steps
 
-void SceneRedraw::hideImpulseControls()
-{
-    static const char* const names[] = {"Frmrelancer", "Optrelancer0", "Optrelancer1",
-                                        "Optrelancer2", "Cmdparamrela"};
-    for (const char* name : names)
-        if (QWidget* widget = w_.findChild<QWidget*>(QString::fromLatin1(name)))
-            widget->hide();
-}
-
 void SceneRedraw::applyPendingOrigin()
 {
     WorldFrame& f = s_.frame;
@@ -172,8 +147,8 @@ void SceneRedraw::drawOriginCrossStep(Surface& surface)
 {
     if (!hasOriginPoint(s_.frame))
         return;
-    enableAction(w_, "mnuvitesse");
-    enableAction(w_, "mnuposi");
+    w_.action(MenuId::mnuvitesse).setEnabled(true);
+    w_.action(MenuId::mnuposi).setEnabled(true);
     surface.setFont(labelFont());
     surface.setForeColour(textSlotColour(s_));
     drawOriginCross(surface, originPoint(s_.frame), s_.colours.trajectory);
@@ -208,11 +183,11 @@ void SceneRedraw::drawFields(Surface& surface)
             drawVector(surface, electricVector(m, s_.fields, s_.scales, s_.frame, colour));
     if (m.magneticField != 0) {
         drawMagneticSymbol(surface, s_.frame, m.magneticField, colour);
-        setCaption(w_, "lblv", QStringLiteral("B(T)"));
-        setCaption(w_, "lblvalv",
-                   formatNumber(std::abs(m.magneticField), s_.formats.valueFormat, s_.decimalComma));
-        setLabelsVisible(w_, {"lblalpha", "lblvx", "lblvy", "lblvalalpha", "lblvalvx", "lblvalvy"},
-                         false);
+        LabelStrip& strip = w_.strip();
+        strip.setCaption(StripSlot::V, QStringLiteral("B(T)"));
+        strip.setValue(StripSlot::V, formatNumber(std::abs(m.magneticField),
+                                                  s_.formats.valueFormat, s_.decimalComma));
+        strip.setShown({StripSlot::Alpha, StripSlot::Vx, StripSlot::Vy}, false);
     }
 }
 
@@ -272,11 +247,12 @@ void SceneRedraw::showPoint(int i)
     const auto k = static_cast<std::size_t>(i);
     const QString& pattern = s_.formats.valueFormat;
     const bool comma = s_.decimalComma;
-    setCaption(w_, "lblvalv", formatNumber(s_.frame.shownX(t.x[k]), pattern, comma));
-    setCaption(w_, "lblvalalpha", formatNumber(s_.frame.shownY(t.y[k]), pattern, comma));
-    setCaption(w_, "lblvalvx", formatNumber(t.vx[k], pattern, comma));
-    setCaption(w_, "lblvalvy", formatNumber(t.vy[k], pattern, comma));
-    setCaption(w_, "lblvalvy2", formatNumber(s_.params.dt * i, pattern, comma));
+    LabelStrip& strip = w_.strip();
+    strip.setValue(StripSlot::V, formatNumber(s_.frame.shownX(t.x[k]), pattern, comma));
+    strip.setValue(StripSlot::Alpha, formatNumber(s_.frame.shownY(t.y[k]), pattern, comma));
+    strip.setValue(StripSlot::Vx, formatNumber(t.vx[k], pattern, comma));
+    strip.setValue(StripSlot::Vy, formatNumber(t.vy[k], pattern, comma));
+    strip.setValue(StripSlot::Vy2, formatNumber(s_.params.dt * i, pattern, comma));
 }
 
 void SceneRedraw::plotOnGraphs(int i)
@@ -360,7 +336,7 @@ void SceneRedraw::finishSteps(Surface& surface)
              const InitialVelocity& v = s_.initialVelocity;
              if (v.vx == 0 && v.vy == 0) return;
              drawVector(surface, initialVelocityVector(v, s_.scales, s_.frame, s_.colours.velocity));
-             enableAction(w_, "mnuaxes");
+             w_.action(MenuId::mnuaxes).setEnabled(true);
          },
          [&] {
              if (!hasOriginPoint(s_.frame)) return;

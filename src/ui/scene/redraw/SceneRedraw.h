@@ -61,7 +61,6 @@ signals:
 
 private:
     void drawSteps(Surface& surface);
-    void hideImpulseControls();
     void applyPendingOrigin();
     void drawOriginCrossStep(Surface& surface);
     void drawAxesSteps(Surface& surface);

@@ -1,12 +1,13 @@
 #include "ui/simulation/params/ParameterCommands.h"
 
+#include "shell/CommandCode.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
+#include "ui/forces/FieldCommands.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/params/ParameterDialog.h"
 #include "ui/simulation/params/ParameterPresets.h"
 #include "ui/simulation/params/PresetFrame.h"
-#include <QAction>
 #include <QLineEdit>
 #include <QStringList>
 #include <algorithm>
@@ -23,7 +24,8 @@ const QString kEntryTitle = QStringLiteral("Saisie incorrecte");
 
 }  // namespace
 
-ParameterCommands::ParameterCommands(MainWindow& window) : window_(window)
+ParameterCommands::ParameterCommands(MainWindow& window, FieldCommands& fields)
+    : window_(window), fields_(fields)
 {
     QWidget* client = window.centralWidget();
     dialog_ = new ParameterDialog(client);
@@ -32,7 +34,7 @@ ParameterCommands::ParameterCommands(MainWindow& window) : window_(window)
     presets_ = new PresetFrame(client);
     presets_->hide();
 
-    connect(window.action(QStringLiteral("mnuparam")), &QAction::triggered, this,
+    window.bind(MenuId::mnuparam, this,
             &ParameterCommands::showParameters);
     connect(dialog_, &ParameterDialog::okPressed, this, &ParameterCommands::confirmTab);
     connect(dialog_, &ParameterDialog::cancelPressed, this, &ParameterCommands::cancelParameters);
@@ -184,8 +186,10 @@ void ParameterCommands::confirmTab(int tab)
                 [&] { showAcquisitionDt(); },
                 [&] {
                     // OK on the "g" tab applies the field at once.
-                    if (tab == ParameterDialog::Gravity)
-                        if (QAction* g = window_.action(QStringLiteral("mnug"))) g->trigger();
+                    if (tab == ParameterDialog::Gravity) {
+                        window_.setCommandCode(commands::FieldG);
+                        fields_.gravity();
+                    }
                 },
                 [&] { dialog_->hide(); },
             },

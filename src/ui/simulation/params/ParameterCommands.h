@@ -5,6 +5,7 @@
 
 namespace vortilo {
 
+class FieldCommands;
 class MainWindow;
 class ParameterDialog;
 class PresetFrame;
@@ -15,7 +16,8 @@ class ParameterCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit ParameterCommands(MainWindow& window);
+    // OK on the "g" tab applies the field through the field commands.
+    ParameterCommands(MainWindow& window, FieldCommands& fields);
 
     ParameterDialog* dialog() const { return dialog_; }
     PresetFrame* presetFrame() const { return presets_; }
@@ -45,6 +47,7 @@ private:
     void placeOverCanvas(QWidget* widget);
 
     MainWindow& window_;
+    FieldCommands& fields_;
     ParameterDialog* dialog_ = nullptr;
     PresetFrame* presets_ = nullptr;
 };

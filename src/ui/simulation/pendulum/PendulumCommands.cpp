@@ -7,10 +7,11 @@
 #include "shell/NumberFormat.h"
 #include "simulation/Pendulum.h"
 #include "ui/platform/CanvasWidget.h"
+#include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ScaleBox.h"
 #include "ui/simulation/pendulum/PendulumDrawing.h"
 #include <QAction>
-#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <limits>
@@ -23,18 +24,16 @@ constexpr int kAngleStoreLast = 8000;
 constexpr double kTwipsPerPixel = 15;
 const QString kSetUpTitle = QStringLiteral("Pendule simple");
 
-void setEnabled(MainWindow& w, std::initializer_list<const char*> names, bool enabled)
+void setEnabled(MainWindow& w, std::initializer_list<MenuId> items, bool enabled)
 {
-    for (const char* name : names)
-        if (QAction* a = w.action(QString::fromUtf8(name))) a->setEnabled(enabled);
+    for (MenuId id : items) w.action(id).setEnabled(enabled);
 }
 
 }  // namespace
 
 PendulumCommands::PendulumCommands(MainWindow& window) : window_(window)
 {
-    connect(window.action(QStringLiteral("mnupendule")), &QAction::triggered, this,
-            &PendulumCommands::setUp);
+    window.bind(MenuId::mnupendule, this, &PendulumCommands::setUp);
 }
 
 void PendulumCommands::setUp()
@@ -52,8 +51,11 @@ void PendulumCommands::prepareScene()
     s.forces.law = ForceLaw::Pendulum;
 
     // x(t)... make no sense for the pendulum, téta(t) does.
-    setEnabled(window_, {"mnux", "mnuy", "mnuvx", "mnuvy", "mnufrottsolide", "mnuarret"}, false);
-    setEnabled(window_, {"mnutéta"}, true);
+    setEnabled(window_,
+               {MenuId::mnux, MenuId::mnuy, MenuId::mnuvx, MenuId::mnuvy, MenuId::mnufrottsolide,
+                MenuId::mnuarret},
+               false);
+    window_.action(MenuId::mnuteta).setEnabled(true);
 
     s.forces.gravityX = 0;
     s.forces.gravityY = -s.params.gravity;
@@ -64,12 +66,12 @@ void PendulumCommands::prepareScene()
 
     // The scale box goes to 1 cm for 0.1 m and the scale is read back from it.
     const QString& pattern = s.formats.valueFormat;
-    for (const char* name : {"lblvalv", "lblvalalpha", "lblvalvx", "lblvalvy"})
-        if (QLabel* l = window_.label(QString::fromUtf8(name))) l->setText(pattern);
+    for (StripSlot slot : {StripSlot::V, StripSlot::Alpha, StripSlot::Vx, StripSlot::Vy})
+        window_.strip().setValue(slot, pattern);
     QLineEdit* scaleBox = window_.scaleBox();
     scaleBox->setText(formatNumber(0.1, pattern, s.decimalComma));
     scaleBox->setEnabled(false);
-    if (QLabel* unit = window_.label(QStringLiteral("lblunite"))) unit->setText(QStringLiteral("m"));
+    window_.scale().setUnit(QStringLiteral("m"));
     const auto shown = parseNumber(scaleBox->text(), s.decimalComma);
     const double scale = shown && *shown > 0 ? *shown / kUnitsPerCentimetre : kPendulumMetresPerUnit;
     s.frame.metresPerUnit = scale;
