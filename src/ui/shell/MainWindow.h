@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTimer;
 class QToolButton;
 
 namespace vortilo {
@@ -117,7 +116,6 @@ public:
     int gridDesignWidth() const { return gridDesignWidth_; }
     // cmdstopper, cmdrelancer, cmdfin; nullptr for an unknown name.
     QPushButton* runButton(const QString& name) const;
-    QTimer* timer() const { return timer_; }  // Minuterie1
 
     // Refreshes lbldt, lblm, lblq, lblg from the parameters and formats.
     void refreshParameterLabels();
@@ -200,7 +198,6 @@ private:
     void buildControls();
     void placeControls();
     void applyResetToControls();
-    void onTimerTick();
 
     Session session_;
     std::unique_ptr<Dialogs> dialogs_;
@@ -218,7 +215,6 @@ private:
     Toolbar* toolbar_ = nullptr;
     QLabel* helpLabel_ = nullptr;  // lblaid
     std::vector<QPushButton*> runButtons_;
-    QTimer* timer_ = nullptr;
 
     struct MenuItems;
     std::unique_ptr<MenuItems> menus_;
