@@ -1,5 +1,7 @@
 #include "render/scene/GraphMarker.h"
 
+#include "shell/Session.h"
+
 namespace vortilo {
 
 namespace {
@@ -44,6 +46,13 @@ void plotGraphMarker(Surface& w, QPointF at, int i, int markerStyle, ColourNumbe
     default:
         break;
     }
+}
+
+void plotGraphMarkers(const Session& s, GraphPlot& graph, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        plotGraphMarker(graph.graphSurface(), graph.graphPoint(i, s.params.dt * i), i,
+                        s.runOptions.markerStyle, s.colours.trajectory);
 }
 
 }  // namespace vortilo

@@ -1,8 +1,11 @@
 #include "render/scene/PendulumDrawing.h"
 
+#include "render/scene/FieldSymbols.h"
 #include "render/scene/FrameDrawing.h"
 #include "render/scene/VectorDrawing.h"
 #include "shell/NumberFormat.h"
+#include "shell/Session.h"
+#include "simulation/Pendulum.h"
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +15,9 @@ namespace {
 
 // Straight down, in the radians the program has always used.
 constexpr double kDownwards = 4.712385;
+
+// The set-up's g arrow is 4000 units long for 5 x 9.81 N/kg.
+constexpr double kSetUpGravityScale = 5 * 9.81 / 4000;
 
 void labelledCross(Surface& surface, QPointF at, ColourNumber crossColour, ColourNumber textColour,
                    const QString& text)
@@ -67,6 +73,34 @@ void drawPendulumScene(Surface& surface, const WorldFrame& frame, double wireLen
     const double degrees = angle * 180 / kDrawingPi;
     surface.print(formatNumber(degrees, QStringLiteral("##0.0"), decimalComma) +
                   QStringLiteral(" °"));
+}
+
+void drawPendulumGravity(const Session& s, Surface& surface)
+{
+    drawGravitySymbol(surface, s.frame, s.params.gravity, kSetUpGravityScale, QStringLiteral("g"),
+                      s.colours.field);
+}
+
+void drawPendulumFigure(const Session& s, Surface& surface, std::optional<double> erasedAngle)
+{
+    const WorldFrame& f = s.frame;
+    const double scale = f.metresPerUnit;
+    if (!(scale > 0)) return;
+    const double wire = effectiveWireLength(s.pendulum);
+    if (erasedAngle) {
+        // The label sits a quarter of the wire below the pivot.
+        surface.setFont(labelFont());
+        surface.setCurrentPosition(QPointF(f.originX / scale + 20, (f.originY - 0.75 * wire) / scale));
+        surface.setForeColour(surface.backColour());
+        surface.print(formatNumber(radiansToDegrees(*erasedAngle), QStringLiteral("##0.0 °"),
+                                   s.decimalComma));
+    }
+    PendulumColours colours;
+    colours.support = static_cast<ColourNumber>(s.forceList.colours[0]);
+    colours.label = s.annotations.texts.items[0].colourChoice;
+    colours.wire = s.colours.velocity;
+    colours.bob = s.colours.trajectory;
+    drawPendulumScene(surface, f, wire, s.pendulum.initialAngle, colours, s.decimalComma);
 }
 
 }  // namespace vortilo

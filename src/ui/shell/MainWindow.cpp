@@ -28,7 +28,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
 namespace vortilo {
@@ -170,11 +169,6 @@ void MainWindow::buildControls()
 
     statusPanels_ = new StatusPanels(statusBar());
     statusBar()->hide();  // shown by the first resize
-
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Minuterie1"));
-    timer_->setInterval(1);
-    connect(timer_, &QTimer::timeout, this, &MainWindow::onTimerTick);
 }
 
 void MainWindow::startUp()
@@ -523,8 +517,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 // ---------------------------------------------------------------- events
-
-void MainWindow::onTimerTick() { session_.run.timerTick = true; }
 
 void MainWindow::addCommandGroup(std::unique_ptr<QObject> group)
 {

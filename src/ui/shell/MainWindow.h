@@ -21,7 +21,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTimer;
 class QToolButton;
 
 namespace vortilo {
@@ -131,7 +130,6 @@ public:
     // Width of the grid at start-up; resetScene gives it back to the grid.
     int gridDesignWidth() const { return gridDesignWidth_; }
     QPushButton& runButton(RunButton id) const;
-    QTimer* timer() const { return timer_; }  // Minuterie1
 
     // Refreshes lbldt, lblm, lblq, lblg from the parameters and formats.
     void refreshParameterLabels();
@@ -217,7 +215,6 @@ private:
     void buildControls();
     void placeControls();
     void applyResetToControls();
-    void onTimerTick();
     void bindHandler(MenuId id, QObject* receiver, std::function<void()> handler);
 
     Session session_;
@@ -236,7 +233,6 @@ private:
     Toolbar* toolbar_ = nullptr;
     QLabel* helpLabel_ = nullptr;  // lblaid
     std::array<QPushButton*, 3> runButtons_{};
-    QTimer* timer_ = nullptr;
 
     // Indexed by MenuId; menus_ holds nullptr for an item without sub-items.
     std::array<QAction*, kMenuIdCount> actions_{};

@@ -1,12 +1,14 @@
 #include "ui/shell/ShellRedraw.h"
 
 #include "render/Surface.h"
+#include "render/scene/SceneDrawing.h"
 #include "shell/NumberFormat.h"
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ScaleBox.h"
 #include <QDate>
 #include <QLineEdit>
+#include <utility>
 
 namespace vortilo {
 
@@ -60,9 +62,7 @@ void redrawShellSteps(MainWindow& w, Surface& surface)
         w.setSceneName(s.sceneNamed ? s.mainDialog.fileName : QString());
         w.setStatusDate(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     }
-    if (f.zoomFactor == 1)
-        surface.box(QPointF(f.areaLeft, f.areaTop), QPointF(f.areaRight, f.areaBottom),
-                    s.colours.frame);
+    drawAreaFrame(s, surface);
     refreshLabelStrip(w);
     w.refreshParameterLabels();
 }
@@ -71,11 +71,9 @@ void drawTrajectoryDots(MainWindow& w, Surface& surface)
 {
     Session& s = w.session();
     const TrajectoryStore& t = s.trajectory;
-    const double scale = s.frame.metresPerUnit;
     const int n = std::min(t.pointCount, t.capacity());
-    if (n <= 0 || scale <= 0) return;
-    for (int i = 1; i <= n; ++i)
-        surface.point(QPointF(t.x[i] / scale, t.y[i] / scale), s.colours.trajectory);
+    if (n <= 0 || s.frame.metresPerUnit <= 0) return;
+    drawTrajectoryDots(std::as_const(s), surface);  // the render step
 
     // The live labels show the last point, as at the end of a run.
     const QString& pattern = s.formats.valueFormat;

@@ -1,8 +1,8 @@
 #include "ui/simulation/OptionsWindow.h"
 
+#include "render/scene/MarkerStyles.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellStyle.h"
-#include "ui/simulation/MarkerStyles.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vortilo {
@@ -106,11 +105,9 @@ void OptionsWindow::load()
 {
     const RunOptions& o = w_.session().runOptions;
     if (o.temporisationOn) {
-        const QTimer* timer = w_.timer();
-        const int interval = timer && timer->interval() > 0 ? timer->interval() : o.timerInterval;
         check_->setChecked(true);
         slider_->setEnabled(true);
-        slider_->setValue(interval);
+        slider_->setValue(o.timerInterval);
     } else {
         check_->setChecked(false);
         slider_->setEnabled(false);
@@ -141,8 +138,6 @@ void OptionsWindow::setTemporisation(bool on)
 void OptionsWindow::setInterval(int milliseconds)
 {
     w_.session().runOptions.timerInterval = milliseconds;
-    if (QTimer* timer = w_.timer())
-        timer->setInterval(milliseconds);
 }
 
 void OptionsWindow::confirm()

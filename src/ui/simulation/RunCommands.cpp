@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSlider>
 
 namespace vortilo {
 
@@ -50,8 +51,10 @@ OptionsWindow* RunCommands::optionsWindow() const { return options_; }
 
 void RunCommands::showOptions()
 {
-    if (!options_)
+    if (!options_) {
         options_ = new OptionsWindow(w_);
+        connect(options_->slider(), &QSlider::valueChanged, driver_, &RunDriver::followInterval);
+    }
     options_->load();
     options_->show();
     options_->raise();

@@ -7,17 +7,15 @@
 #include "simulation/Pendulum.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/forces/MagneticFrame.h"
-#include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ScaleBox.h"
-#include "ui/simulation/MarkerStyles.h"
+#include "ui/simulation/TrajectoryMarkers.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace vortilo {
 
@@ -34,18 +32,12 @@ constexpr RunButton kRunButtons[] = {RunButton::cmdstopper, RunButton::cmdrelanc
 }  // namespace
 
 RunDriver::RunDriver(MainWindow& window, CanvasInteraction& canvas, MagneticFrame& magneticFrame)
-    : w_(window), canvas_(canvas), magneticFrame_(magneticFrame), engine_(window.session()),
-      timer_(window.timer())
+    : w_(window), canvas_(canvas), magneticFrame_(magneticFrame), engine_(window.session())
 {
-    if (timer_)
-        connect(timer_, &QTimer::timeout, this, &RunDriver::onTick);
+    connect(&timer_, &QTimer::timeout, this, &RunDriver::onTick);
 }
 
-RunDriver::~RunDriver()
-{
-    if (ticking_ && timer_)
-        timer_->stop();
-}
+RunDriver::~RunDriver() = default;
 
 // ---------------------------------------------------------------- command
 
@@ -81,11 +73,7 @@ void RunDriver::startRun()
     engine_.start();
     lastDrawn_ = 0;
     drawNsPerPoint_ = 0;
-    int& pending = s.annotations.pendingColour;
-    if (pending != -1) {
-        s.colours.trajectory = pending;
-        pending = -1;
-    }
+    adoptPendingColour(s);
     canvas_.modes().clearAll();  // a drawing tool armed before stays off
     showRunLabels();
     refreshValueLabels();
@@ -99,9 +87,9 @@ void RunDriver::startRun()
 void RunDriver::onTick()
 {
     if (!ticking_)
-        return;  // the timer also paces other things
-    if (timer_ && timer_->interval() != wantedInterval())
-        timer_->setInterval(wantedInterval());
+        return;
+    // Temporisation may have been switched since the last tick.
+    followInterval();
 
     StepPolicy policy;
     policy.beforeResume = [this] { w_.redrawScene(); };
@@ -157,14 +145,14 @@ void RunDriver::advanceTick()
         }
     } catch (...) {
         // The run ended on the error: the points it kept are drawn all the same.
-        painter_.plot(s, w_.surface(), lastDrawn_ + 1, s.trajectory.pointCount);
+        plotMarkers(s, w_.surface(), painter_, lastDrawn_ + 1, s.trajectory.pointCount);
         lastDrawn_ = s.trajectory.pointCount;
         refreshValueLabels();
         throw;
     }
     if (first > 0) {
         const qint64 before = clock.nsecsElapsed();
-        painter_.plot(s, w_.surface(), first, last);
+        plotMarkers(s, w_.surface(), painter_, first, last);
         lastDrawn_ = last;
         const int drawn = last - first + 1;
         if (drawn >= 64)
@@ -309,23 +297,23 @@ int RunDriver::wantedInterval() const
     return o.temporisationOn ? qBound(1, o.timerInterval, 1000) : 0;
 }
 
+void RunDriver::followInterval()
+{
+    if (ticking_ && timer_.interval() != wantedInterval())
+        timer_.setInterval(wantedInterval());
+}
+
 void RunDriver::startTimer()
 {
     ticking_ = true;
-    if (!timer_) return;
-    timer_->setInterval(wantedInterval());
-    timer_->start();
+    timer_.setInterval(wantedInterval());
+    timer_.start();
 }
 
 void RunDriver::stopTimer()
 {
     ticking_ = false;
-    if (!timer_) return;
-    // The paced replay of a redraw shares the timer: it keeps it while it lasts.
-    const SceneRedraw* redraw = SceneRedraw::of(w_);
-    if (redraw && redraw->replaying()) return;
-    timer_->stop();
-    timer_->setInterval(qBound(1, w_.session().runOptions.timerInterval, 1000));
+    timer_.stop();
 }
 
 }  // namespace vortilo

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "render/scene/MarkerPainter.h"
 #include "simulation/RunEngine.h"
-#include "ui/simulation/MarkerPainter.h"
 #include <QObject>
-#include <QPointer>
-
-class QTimer;
+#include <QTimer>
 
 namespace vortilo {
 
@@ -13,11 +11,11 @@ class CanvasInteraction;
 class MagneticFrame;
 class MainWindow;
 
-// Drives the trajectory run ("Tracé") from the window's timer Minuterie1: no
-// loop of its own, so menus, the run buttons and Esc are handled between two
-// ticks. Without temporisation each tick runs as many steps as fit in about
-// 10 ms, then draws the new markers and refreshes the value labels once; with
-// temporisation each tick computes and draws one point.
+// Drives the trajectory run ("Tracé") from its own timer, with no loop: menus,
+// the run buttons and Esc are handled between two ticks. Without temporisation
+// each tick runs as many steps as fit in about 10 ms, then draws the new
+// markers and refreshes the value labels once; with temporisation each tick
+// computes and draws one point.
 class RunDriver : public QObject {
     Q_OBJECT
 
@@ -34,11 +32,14 @@ public:
     void resume();                   // "Relancer": labels again, then resume when paused
     void applyImpulse(double factor);
     void finish();                   // "Fin" and Esc
+    // The temporisation's interval changed: a paced run takes it at once.
+    void followInterval();
     // A scene reset during a run: the run stops without keeping its points.
     void abandonForReset();
 
     bool isRunning() const { return engine_.isRunning(); }
     const RunEngine& engine() const { return engine_; }
+    const QTimer& timer() const { return timer_; }
 
 signals:
     // The run is over (end, abandoned error or scene reset).
@@ -63,7 +64,7 @@ private:
     MagneticFrame& magneticFrame_;
     RunEngine engine_;
     MarkerPainter painter_;
-    QPointer<QTimer> timer_;
+    QTimer timer_;
     bool ticking_ = false;
     int lastDrawn_ = 0;
     double drawNsPerPoint_ = 0;  // measured on the last tick that drew enough points

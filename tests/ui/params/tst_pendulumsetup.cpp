@@ -6,7 +6,7 @@
 #include "simulation/Pendulum.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/pendulum/PendulumCommands.h"
-#include "ui/simulation/pendulum/PendulumDrawing.h"
+#include "render/scene/PendulumDrawing.h"
 
 #include <QAction>
 #include <QLabel>
@@ -174,7 +174,7 @@ void TestPendulumSetUp::figureErasesThePreviousAngle()
     RecordingSurface surface;
     surface.setCoordinates(QRectF(0, 0, 12000, 8010));
     surface.setBackColour(rgbColour(192, 192, 192));
-    drawPendulumFigure(surface, s, degreesToRadians(10));
+    drawPendulumFigure(s, surface, degreesToRadians(10));
 
     QList<const RecordingSurface::Primitive*> texts;
     for (const auto& p : surface.primitives())

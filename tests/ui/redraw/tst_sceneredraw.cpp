@@ -1,5 +1,6 @@
 #include "ui/support/ScriptedWindow.h"
 #include "render/RecordingSurface.h"
+#include "render/scene/SceneDrawing.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
 #include "ui/scene/redraw/SceneRedraw.h"
@@ -59,6 +60,40 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         }
         t.pointCount = n;
     }
+    // Something for every drawing step of the redraw.
+    void everyStep()
+    {
+        Session& s = this->s();
+        placeOrigin(QPointF(5000, 4000));
+        s.frame.axesDrawn = true;
+        s.frame.axisAngle = 30;
+        s.forces.gravityY = -9.81;
+        s.forces.electricX = 1000;
+        s.fields.electricBaseX = 2000 * s.scales.field;
+        s.fields.electricBaseY = 2000 * s.scales.field;
+        s.forces.magneticField = 0.001;
+        s.forceList.count = 1;
+        s.forceList.names[1] = QStringLiteral("F1");
+        s.forceList.fx[1] = 1;
+        s.forceList.fy[1] = 1;
+        s.forceList.pointX[1] = 3000 * s.scales.force;
+        s.forceList.pointY[1] = 3000 * s.scales.force;
+        s.balance.showSum = true;
+        s.balance.sumX = 1;
+        s.balance.sumY = 1;
+        s.specialForces.springX = 2;
+        s.specialForces.springName = QStringLiteral("T");
+        s.annotations.rectangles.count = 1;
+        s.annotations.rectangles.items[0] = RectangleShape{1500, 1500, 2500, 2500, 255};
+        s.forces.law = ForceLaw::Pendulum;
+        s.pendulum.wireLength = 1;
+        s.pendulum.initialAngle = 0.3;
+        storeTrajectory(3);
+        s.initialVelocity.vx = 2;
+        s.initialVelocity.vy = 1;
+        s.forces.centreX = 0.5;
+        s.forces.centreY = 0.5;
+    }
 };
 
 // Index of the first primitive at or after `from` matching the text (or kind).
@@ -85,6 +120,7 @@ class TestSceneRedraw : public QObject {
 
 private slots:
     void stepsInOrder();
+    void drawSceneDrawsWhatTheRedrawDraws();
     void emptySceneDrawsNothingOfItsOwn();
     void originNeedsBothCoordinates_data();
     void originNeedsBothCoordinates();
@@ -105,35 +141,7 @@ void TestSceneRedraw::stepsInOrder()
 {
     Fixture f;
     Session& s = f.s();
-    f.placeOrigin(QPointF(5000, 4000));
-    s.frame.axesDrawn = true;
-    s.frame.axisAngle = 30;
-    s.forces.gravityY = -9.81;
-    s.forces.electricX = 1000;
-    s.fields.electricBaseX = 2000 * s.scales.field;
-    s.fields.electricBaseY = 2000 * s.scales.field;
-    s.forces.magneticField = 0.001;
-    s.forceList.count = 1;
-    s.forceList.names[1] = QStringLiteral("F1");
-    s.forceList.fx[1] = 1;
-    s.forceList.fy[1] = 1;
-    s.forceList.pointX[1] = 3000 * s.scales.force;
-    s.forceList.pointY[1] = 3000 * s.scales.force;
-    s.balance.showSum = true;
-    s.balance.sumX = 1;
-    s.balance.sumY = 1;
-    s.specialForces.springX = 2;
-    s.specialForces.springName = QStringLiteral("T");
-    s.annotations.rectangles.count = 1;
-    s.annotations.rectangles.items[0] = RectangleShape{1500, 1500, 2500, 2500, 255};
-    s.forces.law = ForceLaw::Pendulum;
-    s.pendulum.wireLength = 1;
-    s.pendulum.initialAngle = 0.3;
-    f.storeTrajectory(3);
-    s.initialVelocity.vx = 2;
-    s.initialVelocity.vy = 1;
-    s.forces.centreX = 0.5;
-    s.forces.centreY = 0.5;
+    f.everyStep();
     f.redraw->setToolResults([](Surface& surface) { surface.print(QStringLiteral("outil")); });
 
     RecordingSurface rec;
@@ -165,6 +173,36 @@ void TestSceneRedraw::stepsInOrder()
     QCOMPARE(f.caption(StripSlot::V), QStringLiteral("B(T)"));
     QVERIFY(f.window->action(MenuId::mnuaxes).isEnabled());
     QVERIFY(!f.redraw->replaying());
+}
+
+void TestSceneRedraw::drawSceneDrawsWhatTheRedrawDraws()
+{
+    // A printed page or another window draws the scene without the window's
+    // redraw: the same primitives, in the same order.
+    Fixture f;
+    f.everyStep();
+    f.s().frame.newOriginPending = true;  // taken by the redraw before drawing
+    f.s().frame.chosenOriginX = 6000 * f.s().frame.metresPerUnit;
+    RecordingSurface screen, page;
+    f.redraw->redraw(screen);
+    drawScene(f.s(), page);
+    const auto describe = [](const RecordingSurface& rec) {
+        QStringList out;
+        for (const Primitive& p : rec.primitives()) {
+            QString line = QStringLiteral("%1 c%2 w%3 r%4 s%5 %6")
+                               .arg(int(p.kind))
+                               .arg(p.colour)
+                               .arg(p.width)
+                               .arg(p.radius)
+                               .arg(int(p.shape))
+                               .arg(p.text);
+            for (QPointF q : p.points) line += QStringLiteral(" (%1,%2)").arg(q.x()).arg(q.y());
+            out << line;
+        }
+        return out;
+    };
+    QVERIFY(screen.primitives().size() > 50);
+    QCOMPARE(describe(page), describe(screen));
 }
 
 void TestSceneRedraw::emptySceneDrawsNothingOfItsOwn()
@@ -312,12 +350,13 @@ void TestSceneRedraw::pacedReplayFollowsTheTimer()
     QVERIFY(f.redraw->replaying());
     QCOMPARE(rec.count(Kind::Marker), 0);
     QCOMPARE(findText(rec, QStringLiteral("V0"), 0), -1);
-    QVERIFY(f.window->timer()->isActive());
+    QVERIFY(f.redraw->replayTimer().isActive());
+    QCOMPARE(f.redraw->replayTimer().interval(), 5);
 
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(rec.count(Kind::Marker), 5);
     QVERIFY(findText(rec, QStringLiteral("V0"), findKind(rec, Kind::Marker, 0)) > 0);
-    QVERIFY(!f.window->timer()->isActive());
+    QVERIFY(!f.redraw->replayTimer().isActive());
     QCOMPARE(f.value(StripSlot::Vx), formatNumber(5, s.formats.valueFormat, s.decimalComma));
 }
 
@@ -336,7 +375,7 @@ void TestSceneRedraw::newRedrawCancelsPacedReplay()
     // A reset empties the store under the replay: it stops, the timer too.
     f.window->resetScene();
     QVERIFY(!f.redraw->replaying());
-    QVERIFY(!f.window->timer()->isActive());
+    QVERIFY(!f.redraw->replayTimer().isActive());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -54,7 +53,6 @@ private slots:
     void newResetsSceneAndControls();
     void redrawShowsFrameAndTrajectory();
     void keyboard();
-    void timerSetsTick();
     void commandGroupsGoBeforeControls();
     void minimisingClosesGraphs();
     void valuesPanelLayout();
@@ -452,17 +450,6 @@ void TestMainWindow::keyboard()
     QVERIFY(w.status().capsPanel()->isEnabled());
     QTest::keyClick(&w, Qt::Key_CapsLock);
     QVERIFY(!w.status().capsLock());
-}
-
-void TestMainWindow::timerSetsTick()
-{
-    Fixture f;
-    MainWindow& w = *f.window;
-    QCOMPARE(w.timer()->interval(), 1);
-    QVERIFY(!w.session().run.timerTick);
-    w.timer()->start();
-    QTRY_VERIFY(w.session().run.timerTick);
-    w.timer()->stop();
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "simulation/RunEngine.h"
 #include "ui/platform/CanvasWidget.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
+#include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/ImpulseFrame.h"
 #include "ui/simulation/OptionsWindow.h"
@@ -30,15 +31,16 @@ using namespace vortilo;
 
 namespace {
 
-QString utf8(const char* text) { return QString::fromUtf8(text); }
-
 // A started window with the run commands plugged in and scripted dialogs.
 struct Fixture : vortilo::testing::ScriptedWindow {
     RunCommands* run = nullptr;
+    SceneRedraw* redraw = nullptr;
 
-    Fixture()
+    // withRedraw: the full scene redraw plugged in before the run, as the program does.
+    explicit Fixture(bool withRedraw = false)
     {
         if (!showAt(1280, 770)) qFatal("window not exposed");
+        if (withRedraw) redraw = &window->addCommands<SceneRedraw>();
         run = &window->addCommands<RunCommands>(pieces().canvas, pieces().magneticFrame);
         window->session().decimalComma = true;
     }
@@ -105,6 +107,8 @@ private slots:
     void stopLimitQuestion_data();
     void stopLimitQuestion();
     void temporisationPacedByTimer();
+    void pacedReplayLeavesTheRunGoing_data();
+    void pacedReplayLeavesTheRunGoing();
     void reinitialiseThenTraceAgain();
     void errorAnswers_data();
     void errorAnswers();
@@ -316,7 +320,7 @@ void TestTraceRun::temporisationPacedByTimer()
     f.projectile();
     f.paced(1000);
     f.action(MenuId::mnutrace).trigger();
-    QCOMPARE(f.window->timer()->interval(), 1000);
+    QCOMPARE(f.run->driver().timer().interval(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(f.session().run.pointIndex >= 1, 5000);
     QTest::qWait(300);
     // One point per tick, one tick a second.
@@ -324,7 +328,45 @@ void TestTraceRun::temporisationPacedByTimer()
     QTest::mouseClick(f.button(RunButton::cmdfin), Qt::LeftButton);
     QTRY_VERIFY(f.ended());
     QVERIFY(f.session().trajectory.pointCount <= 2);
-    QVERIFY(!f.window->timer()->isActive());
+    QVERIFY(!f.run->driver().timer().isActive());
+}
+
+void TestTraceRun::pacedReplayLeavesTheRunGoing_data()
+{
+    QTest::addColumn<bool>("again");  // Fin then Tracé again, or Stopper then Relancer
+    QTest::newRow("Tracé") << true;
+    QTest::newRow("Relancer") << false;
+}
+
+void TestTraceRun::pacedReplayLeavesTheRunGoing()
+{
+    QFETCH(bool, again);
+    Fixture f(true);
+    f.projectile();
+    const int whole = f.expectedRun().trajectory.pointCount;
+    f.paced(1);
+    f.action(MenuId::mnutrace).trigger();
+    QTRY_VERIFY(f.session().run.pointIndex >= 10);
+    QTest::mouseClick(f.button(again ? RunButton::cmdfin : RunButton::cmdstopper), Qt::LeftButton);
+    if (again) QTRY_VERIFY(f.ended());
+    const int kept = f.session().trajectory.pointCount;
+    QVERIFY(kept >= 10 && kept < whole - 10);
+
+    // With temporisation the redraw replays the kept points one per tick;
+    // the run started or resumed meanwhile must not lose its ticks when the
+    // replay ends.
+    f.window->redrawScene();
+    QVERIFY(f.redraw->replaying());
+    if (again)
+        f.action(MenuId::mnutrace).trigger();
+    else
+        QTest::mouseClick(f.button(RunButton::cmdrelancer), Qt::LeftButton);
+    QVERIFY(f.engine().isRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(f.ended(), 20000);
+    QCOMPARE(f.session().trajectory.pointCount, whole);
+    QCOMPARE(f.engine().endReason(), EndReason::AreaEdge);
+    QVERIFY(f.runButtonsHidden());
+    QVERIFY(!f.redraw->replaying());
 }
 
 void TestTraceRun::reinitialiseThenTraceAgain()
@@ -375,7 +417,7 @@ void TestTraceRun::errorAnswers()
         QCOMPARE(m.title, QStringLiteral("Gestion des erreurs"));
     }
     QVERIFY(f.runButtonsHidden());
-    QVERIFY(!f.window->timer()->isActive());
+    QVERIFY(!f.run->driver().timer().isActive());
     QCOMPARE(f.session().trajectory.pointCount, 0);
 }
 
@@ -434,7 +476,7 @@ void TestTraceRun::newSceneStopsRun()
     QTRY_VERIFY(f.session().run.pointIndex >= 3);
     f.window->resetScene();
     QVERIFY(!f.run->driver().isRunning());
-    QVERIFY(!f.window->timer()->isActive());
+    QVERIFY(!f.run->driver().timer().isActive());
     QCOMPARE(f.session().trajectory.pointCount, 0);
     QVERIFY(f.action(MenuId::mnutrace).isEnabled());
     QVERIFY(f.runButtonsHidden());
@@ -472,7 +514,6 @@ void TestTraceRun::optionsWindow()
     QCOMPARE(w->slider()->minimum(), 1);
     QCOMPARE(w->slider()->maximum(), 1000);
     w->slider()->setValue(250);
-    QCOMPARE(f.window->timer()->interval(), 250);
     QCOMPARE(s.runOptions.timerInterval, 250);
 
     w->okButton()->click();

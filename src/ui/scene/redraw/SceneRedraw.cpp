@@ -1,51 +1,28 @@
 #include "ui/scene/redraw/SceneRedraw.h"
 
+#include "forces/VectorGeometry.h"
 #include "render/Surface.h"
-#include "render/scene/AnnotationDrawing.h"
-#include "render/scene/FieldSymbols.h"
-#include "render/scene/FrameDrawing.h"
-#include "render/scene/GraphMarker.h"
+#include "render/scene/MarkerPainter.h"
+#include "render/scene/SceneDrawing.h"
 #include "render/scene/SceneVectors.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
-#include "ui/simulation/MarkerPainter.h"
-#include "ui/simulation/pendulum/PendulumDrawing.h"
+#include "ui/simulation/TrajectoryMarkers.h"
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QTimer>
-#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
 namespace vortilo {
 
-namespace {
-
-const char* const kProperty = "vortiloSceneRedraw";
-
-ColourNumber textSlotColour(const Session& s)
-{
-    return s.annotations.texts.items[0].colourChoice;
-}
-
-bool hasOriginPoint(const WorldFrame& f)
-{
-    // The redraw marks the origin only when both coordinates are set.
-    return f.originX != 0 && f.originY != 0 && f.metresPerUnit > 0;
-}
-
-}  // namespace
-
 SceneRedraw::SceneRedraw(MainWindow& window)
     : w_(window), s_(window.session()), painter_(std::make_unique<MarkerPainter>())
 {
-    w_.setProperty(kProperty, QVariant::fromValue<QObject*>(this));
     w_.setSceneRedraw([this](Surface& surface) { redraw(surface); });
-    if (QTimer* timer = w_.timer())
-        connect(timer, &QTimer::timeout, this, &SceneRedraw::onTimerTick);
+    connect(&replayTimer_, &QTimer::timeout, this, &SceneRedraw::onReplayTick);
     // A reset empties the trajectory the replay is reading.
     connect(&w_, &MainWindow::sceneReset, this, &SceneRedraw::cancelReplay);
 }
@@ -54,12 +31,6 @@ SceneRedraw::~SceneRedraw()
 {
     cancelReplay();
     w_.setSceneRedraw(nullptr);
-    w_.setProperty(kProperty, QVariant());
-}
-
-SceneRedraw* SceneRedraw::of(const MainWindow& window)
-{
-    return qobject_cast<SceneRedraw*>(window.property(kProperty).value<QObject*>());
 }
 
 void SceneRedraw::addGraphWindow(GraphWindowView* window)
@@ -101,9 +72,20 @@ void SceneRedraw::drawSteps(Surface& surface)
     const bool scene = vortilo::runSteps(
         dialogs,
         {[this] { applyPendingOrigin(); },
-         [&] { drawOriginCrossStep(surface); }, [&] { drawAxesSteps(surface); },
-         [&] { drawFields(surface); }, [&] { drawForces(surface); },
-         [&] { drawAnnotations(surface, s_.annotations, s_.frame.metresPerUnit); }},
+         [&] {
+             enableOriginCommands();
+             drawSceneOrigin(s_, surface);
+         },
+         [&] { drawSceneAxes(s_, surface); },
+         [&] {
+             drawSceneFields(s_, surface);
+             showFieldValues();
+         },
+         [&] {
+             drawSceneForces(s_, surface);
+             placeNextForceAtOrigin();
+         },
+         [&] { drawSceneAnnotations(s_, surface); }},
         policy);
     if (!scene)
         return;
@@ -114,7 +96,7 @@ void SceneRedraw::drawSteps(Surface& surface)
     int count = 0;
     const bool before = vortilo::runSteps(
         dialogs,
-        {[&] { drawPendulum(surface); }, [this] { refreshGraphs(); },
+        {[&] { drawScenePendulum(s_, surface); }, [this] { refreshGraphs(); },
          [&] { count = replayCount(); }},
         policy);
     if (!before)
@@ -143,46 +125,21 @@ void SceneRedraw::applyPendingOrigin()
     f.newOriginPending = false;
 }
 
-void SceneRedraw::drawOriginCrossStep(Surface& surface)
+void SceneRedraw::enableOriginCommands()
 {
     if (!hasOriginPoint(s_.frame))
         return;
     w_.action(MenuId::mnuvitesse).setEnabled(true);
     w_.action(MenuId::mnuposi).setEnabled(true);
-    surface.setFont(labelFont());
-    surface.setForeColour(textSlotColour(s_));
-    drawOriginCross(surface, originPoint(s_.frame), s_.colours.trajectory);
 }
 
-void SceneRedraw::drawAxesSteps(Surface& surface)
-{
-    surface.setFont(labelFont());
-    surface.setForeColour(textSlotColour(s_));
-    const WorldFrame& f = s_.frame;
-    if (!(f.metresPerUnit > 0))
-        return;
-    if (f.axesDrawn)
-        drawAxes(surface, f, s_.colours.axes);
-    if (f.axisAngle != 0)
-        drawChangedAxes(surface, f, s_.colours.axes, s_.colours.trajectory);
-}
-
-void SceneRedraw::drawFields(Surface& surface)
+void SceneRedraw::showFieldValues()
 {
     const ForceModel& m = s_.forces;
-    const ColourNumber colour = s_.colours.field;
-    if (m.gravityY != 0) {
-        const double inclined = s_.fields.inclinedGravity;
-        const bool primed = inclined != 0;
-        drawGravitySymbol(surface, s_.frame, primed ? inclined : s_.params.gravity,
-                          s_.scales.gravity, primed ? QStringLiteral("g'") : QStringLiteral("g"),
-                          colour);
-    }
+    // The E commands turn the vector from the angle it was drawn at.
     if (m.electricX != 0 || m.electricY != 0)
-        s_.fields.electricAngle =
-            drawVector(surface, electricVector(m, s_.fields, s_.scales, s_.frame, colour));
+        s_.fields.electricAngle = angleOf(m.electricX, m.electricY);
     if (m.magneticField != 0) {
-        drawMagneticSymbol(surface, s_.frame, m.magneticField, colour);
         LabelStrip& strip = w_.strip();
         strip.setCaption(StripSlot::V, QStringLiteral("B(T)"));
         strip.setValue(StripSlot::V, formatNumber(std::abs(m.magneticField),
@@ -191,33 +148,15 @@ void SceneRedraw::drawFields(Surface& surface)
     }
 }
 
-void SceneRedraw::drawForces(Surface& surface)
+void SceneRedraw::placeNextForceAtOrigin()
 {
     ForceList& list = s_.forceList;
-    const int count = std::clamp(list.count, 0, ForceList::kMaxForces);
-    for (int i = 1; i <= count; ++i)
-        drawForce(surface, list, i, s_.scales, s_.frame);
-
-    for (const VectorDrawing& v :
-         balanceVectors(s_.balance, list, s_.scales, s_.frame, static_cast<ColourNumber>(s_.balance.colour)))
-        drawVector(surface, v);
-
-    const auto special =
-        specialForceVectors(s_.specialForces, s_.forces, list, s_.scales, s_.frame);
-    if (!special.empty()) {
-        // The friction and spring commands take the next slot from here.
-        const auto next = static_cast<std::size_t>(count + 1);
-        list.pointX[next] = s_.frame.originX / s_.frame.metresPerUnit * s_.scales.force;
-        list.pointY[next] = s_.frame.originY / s_.frame.metresPerUnit * s_.scales.force;
-    }
-    for (const VectorDrawing& v : special)
-        drawVector(surface, v);
-}
-
-void SceneRedraw::drawPendulum(Surface& surface)
-{
-    if (s_.forces.law == ForceLaw::Pendulum)
-        drawPendulumFigure(surface, s_);
+    if (specialForceVectors(s_.specialForces, s_.forces, list, s_.scales, s_.frame).empty())
+        return;
+    // The friction and spring commands take the next slot from here.
+    const auto next = static_cast<std::size_t>(std::clamp(list.count, 0, ForceList::kMaxForces) + 1);
+    list.pointX[next] = s_.frame.originX / s_.frame.metresPerUnit * s_.scales.force;
+    list.pointY[next] = s_.frame.originY / s_.frame.metresPerUnit * s_.scales.force;
 }
 
 void SceneRedraw::refreshGraphs()
@@ -229,16 +168,24 @@ void SceneRedraw::refreshGraphs()
         if (g->isOpen()) g->refresh();
 }
 
+std::vector<GraphPlot*> SceneRedraw::openGraphs() const
+{
+    std::vector<GraphPlot*> open;
+    for (GraphWindowView* g : graphs_)
+        if (g->isOpen()) open.push_back(g);
+    return open;
+}
+
 // ------------------------------------------------------------- the replay
 
 int SceneRedraw::replayCount()
 {
     TrajectoryStore& t = s_.trajectory;
     const double max = s_.params.maxPoints;
+    // The store keeps no more points than are now allowed.
     if (max >= 0 && t.pointCount > max)
         t.pointCount = static_cast<int>(max);
-    // Never read past the arrays, whatever a damaged file claimed.
-    return std::clamp(std::min(t.pointCount, t.capacity()), 0, t.capacity());
+    return replayedPointCount(s_);
 }
 
 void SceneRedraw::showPoint(int i)
@@ -255,55 +202,42 @@ void SceneRedraw::showPoint(int i)
     strip.setValue(StripSlot::Vy2, formatNumber(s_.params.dt * i, pattern, comma));
 }
 
-void SceneRedraw::plotOnGraphs(int i)
-{
-    const double t = s_.params.dt * i;
-    for (GraphWindowView* g : graphs_)
-        if (g->isOpen())
-            plotGraphMarker(g->graphSurface(), g->graphPoint(i, t), i, s_.runOptions.markerStyle,
-                            s_.colours.trajectory);
-}
-
 void SceneRedraw::replayAll(Surface& surface, int count)
 {
     if (count <= 0)
         return;
     // All markers in one batch, the labels once for the last point.
-    painter_->plot(s_, surface, 1, count);
-    for (GraphWindowView* g : graphs_)
-        if (g->isOpen())
-            for (int i = 1; i <= count; ++i) {
-                plotGraphMarker(g->graphSurface(), g->graphPoint(i, s_.params.dt * i), i,
-                                s_.runOptions.markerStyle, s_.colours.trajectory);
-            }
+    plotMarkers(s_, surface, *painter_, 1, count, openGraphs());
     showPoint(count);
+}
+
+int SceneRedraw::replayInterval() const
+{
+    return std::clamp(s_.runOptions.timerInterval, 1, 1000);
 }
 
 void SceneRedraw::startPacedReplay(Surface& surface, int count)
 {
-    replay_ = Replay{true, &surface, 1, count, false};
-    QTimer* timer = w_.timer();
-    if (timer && !timer->isActive()) {
-        timer->setInterval(std::clamp(s_.runOptions.timerInterval, 1, 1000));
-        timer->start();
-        replay_.startedTimer = true;
-    }
+    replay_ = Replay{true, &surface, 1, count};
+    replayTimer_.setInterval(replayInterval());
+    replayTimer_.start();
 }
 
-void SceneRedraw::onTimerTick()
+void SceneRedraw::onReplayTick()
 {
     if (!replay_.active)
         return;
-    s_.run.timerTick = false;
+    // The slider of the options may have moved since the last tick.
+    if (replayTimer_.interval() != replayInterval())
+        replayTimer_.setInterval(replayInterval());
     const TrajectoryStore& t = s_.trajectory;
     const int i = replay_.next;
     // The store may have changed under the replay (a new run): stop there.
     if (i > std::min(t.pointCount, t.capacity())) {
         replay_.count = 0;
     } else {
-        painter_->plot(s_, *replay_.surface, i, i);
+        plotMarkers(s_, *replay_.surface, *painter_, i, i, openGraphs());
         showPoint(i);
-        plotOnGraphs(i);
         ++replay_.next;
     }
     if (replay_.next > replay_.count) {
@@ -318,8 +252,7 @@ void SceneRedraw::cancelReplay()
 {
     if (!replay_.active)
         return;
-    if (replay_.startedTimer)
-        if (QTimer* timer = w_.timer()) timer->stop();
+    replayTimer_.stop();
     replay_ = Replay{};
     setBusy(false);
 }
@@ -333,24 +266,12 @@ void SceneRedraw::finishSteps(Surface& surface)
     const bool done = vortilo::runSteps(
         w_.dialogs(),
         {[&] {
+             drawSceneVelocity(s_, surface);
              const InitialVelocity& v = s_.initialVelocity;
-             if (v.vx == 0 && v.vy == 0) return;
-             drawVector(surface, initialVelocityVector(v, s_.scales, s_.frame, s_.colours.velocity));
-             w_.action(MenuId::mnuaxes).setEnabled(true);
+             if (v.vx != 0 || v.vy != 0) w_.action(MenuId::mnuaxes).setEnabled(true);
          },
-         [&] {
-             if (!hasOriginPoint(s_.frame)) return;
-             surface.setFont(labelFont());
-             drawOriginMarker(surface, originPoint(s_.frame), s_.runOptions.markerStyle,
-                              s_.colours.trajectory);
-         },
-         [&] {
-             const ForceModel& m = s_.forces;
-             if (m.centreX == 0 && m.centreY == 0) return;
-             surface.setFont(labelFont());
-             surface.setForeColour(textSlotColour(s_));
-             drawCentreMark(surface, s_.frame, m.centreX, m.centreY, s_.colours.trajectory);
-         },
+         [&] { drawSceneOriginMarker(s_, surface); },
+         [&] { drawSceneCentre(s_, surface); },
          [&] {
              if (toolResults_) toolResults_(surface);
          }},

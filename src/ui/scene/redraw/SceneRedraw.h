@@ -1,8 +1,10 @@
 #pragma once
 
+#include "render/scene/GraphMarker.h"
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,22 +18,19 @@ struct Session;
 
 // A time-graph window as the redraw sees it: the graph windows register
 // themselves (first graph, second graph, then téta(t)).
-class GraphWindowView {
+class GraphWindowView : public GraphPlot {
 public:
-    virtual ~GraphWindowView() = default;
     virtual bool isOpen() const = 0;
     // Redraws the window's axes and curve for its quantity.
     virtual void refresh() = 0;
-    virtual Surface& graphSurface() = 0;
-    // Window coordinates of trajectory point i at time t.
-    virtual QPointF graphPoint(int i, double t) const = 0;
 };
 
 // The full redraw of the scene. The window has already cleared the canvas,
-// placed its controls, framed the area and set the value labels; this draws
-// the scene itself from the stored state, in a fixed order. With
+// placed its controls, framed the area and set the value labels; this runs
+// the drawing steps of the scene (render/scene/SceneDrawing.h) in a fixed
+// order, with the controls and the state each step moves on. With
 // temporisation the stored trajectory is replayed one point per tick of the
-// window's timer, and the steps after it run once the replay is over.
+// replay's own timer, and the steps after it run once the replay is over.
 class SceneRedraw : public QObject {
     Q_OBJECT
 
@@ -42,8 +41,6 @@ public:
     // The redraw installed in the window (for tests and the printer page).
     void redraw(Surface& surface);
 
-    // The group installed in a window, or nullptr.
-    static SceneRedraw* of(const MainWindow& window);
 
     void addGraphWindow(GraphWindowView* window);
     void removeGraphWindow(GraphWindowView* window);
@@ -54,6 +51,8 @@ public:
     bool replaying() const { return replay_.active; }
     // Points already drawn by the paced replay in progress.
     int replayedPoints() const { return replay_.next - 1; }
+    // Paces the replay, at the interval of the temporisation.
+    const QTimer& replayTimer() const { return replayTimer_; }
 
 signals:
     // The paced replay is over and the last steps have run.
@@ -62,18 +61,17 @@ signals:
 private:
     void drawSteps(Surface& surface);
     void applyPendingOrigin();
-    void drawOriginCrossStep(Surface& surface);
-    void drawAxesSteps(Surface& surface);
-    void drawFields(Surface& surface);
-    void drawForces(Surface& surface);
-    void drawPendulum(Surface& surface);
+    void enableOriginCommands();
+    void showFieldValues();
+    void placeNextForceAtOrigin();
     void refreshGraphs();
+    std::vector<GraphPlot*> openGraphs() const;
     int replayCount();
     void replayAll(Surface& surface, int count);
-    void plotOnGraphs(int i);
     void showPoint(int i);
     void startPacedReplay(Surface& surface, int count);
-    void onTimerTick();
+    int replayInterval() const;
+    void onReplayTick();
     void finishSteps(Surface& surface);
     void cancelReplay();
     void setBusy(bool busy);
@@ -84,13 +82,13 @@ private:
     std::unique_ptr<MarkerPainter> painter_;
     std::function<void(Surface&)> toolResults_;
     bool busy_ = false;
+    QTimer replayTimer_;
 
     struct Replay {
         bool active = false;
         Surface* surface = nullptr;
         int next = 1;
         int count = 0;
-        bool startedTimer = false;
     } replay_;
 };
 

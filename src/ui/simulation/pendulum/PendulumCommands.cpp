@@ -1,6 +1,7 @@
 #include "ui/simulation/pendulum/PendulumCommands.h"
 
 #include "render/Surface.h"
+#include "render/scene/PendulumDrawing.h"
 #include "shell/AppError.h"
 #include "shell/CommandCode.h"
 #include "shell/ErrorReport.h"
@@ -10,7 +11,6 @@
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ScaleBox.h"
-#include "ui/simulation/pendulum/PendulumDrawing.h"
 #include <QAction>
 #include <QLineEdit>
 #include <cmath>
@@ -59,7 +59,7 @@ void PendulumCommands::prepareScene()
 
     s.forces.gravityX = 0;
     s.forces.gravityY = -s.params.gravity;
-    drawPendulumGravity(window_.surface(), s);
+    drawPendulumGravity(s, window_.surface());
 
     s.pendulum.angleStore.assign(kAngleStoreLast + 1, 0.0);
     proposePendulumDefaults(s.pendulum);
@@ -134,7 +134,7 @@ PendulumCommands::Pass PendulumCommands::setUpOnce()
     }
     p.initialAngle = theta;
 
-    drawPendulumFigure(window_.surface(), s, p.lastInitialAngle);
+    drawPendulumFigure(s, window_.surface(), p.lastInitialAngle);
     window_.canvas()->update();
     p.lastInitialAngle = theta;
     s.run.paused = false;

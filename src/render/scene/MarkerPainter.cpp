@@ -1,23 +1,14 @@
-#include "ui/simulation/MarkerPainter.h"
+#include "render/scene/MarkerPainter.h"
 
 #include "render/Surface.h"
+#include "render/scene/MarkerStyles.h"
 #include "shell/Session.h"
-#include "ui/simulation/MarkerStyles.h"
 
 #include <algorithm>
 
 namespace vortilo {
 
 namespace {
-
-void adoptPendingColour(Session& s)
-{
-    int& pending = s.annotations.pendingColour;
-    if (pending != -1) {
-        s.colours.trajectory = pending;
-        pending = -1;
-    }
-}
 
 void drawBlock(Surface& surface, QPointF c, double half, ColourNumber colour)
 {
@@ -28,15 +19,8 @@ void drawBlock(Surface& surface, QPointF c, double half, ColourNumber colour)
 
 }  // namespace
 
-void plotPoint(Session& session, Surface& surface, int i)
+void drawOriginBlock(const Session& s, Surface& surface)
 {
-    MarkerPainter painter;
-    painter.plot(session, surface, i, i);
-}
-
-void drawOriginBlock(Session& s, Surface& surface)
-{
-    adoptPendingColour(s);
     const double scale = s.frame.metresPerUnit;
     if (!(scale > 0))
         return;
@@ -44,16 +28,15 @@ void drawOriginBlock(Session& s, Surface& surface)
               kMarkerStyles[7].halfSize, s.colours.trajectory);
 }
 
-void MarkerPainter::plot(Session& s, Surface& surface, int first, int last)
+bool MarkerPainter::plot(const Session& s, Surface& surface, int first, int last)
 {
-    adoptPendingColour(s);
     const MarkerStyleInfo* style = markerStyleInfo(s.runOptions.markerStyle);
     const TrajectoryStore& t = s.trajectory;
     const double scale = s.frame.metresPerUnit;
     first = std::max(first, 1);
     last = std::min(last, t.capacity());
     if (!style || first > last || !(scale > 0))
-        return;
+        return false;
     const ColourNumber colour = s.colours.trajectory;
     const auto at = [&](int i) { return QPointF(t.x[std::size_t(i)] / scale, t.y[std::size_t(i)] / scale); };
     // Styles of one point in ten start at the first multiple of 10.
@@ -66,22 +49,21 @@ void MarkerPainter::plot(Session& s, Surface& surface, int first, int last)
         for (int i = start; i <= last; i += step)
             centres_.push_back(at(i));
         surface.markers(style->shape, centres_.data(), qsizetype(centres_.size()), style->halfSize, colour);
-        break;
+        return false;
     case MarkerStyleInfo::Kind::Line:
         for (int i = first; i <= last; ++i) {
-            if (i == 1 || s.run.newSegment) {
+            if (i == 1 || (i == first && s.run.newSegment))
                 surface.point(at(i), colour);
-                s.run.newSegment = false;
-            } else {
+            else
                 surface.line(at(i - 1), at(i), colour);
-            }
         }
-        break;
+        return true;
     case MarkerStyleInfo::Kind::Block:
         for (int i = start; i <= last; i += step)
             drawBlock(surface, at(i), style->halfSize, colour);
-        break;
+        return false;
     }
+    return false;
 }
 
 }  // namespace vortilo

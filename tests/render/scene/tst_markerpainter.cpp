@@ -1,7 +1,7 @@
 #include "render/ImageSurface.h"
 #include "render/RecordingSurface.h"
 #include "shell/Session.h"
-#include "ui/simulation/MarkerPainter.h"
+#include "render/scene/MarkerPainter.h"
 
 #include <QtTest>
 
@@ -28,24 +28,21 @@ Session lineOfPoints(int n, int style)
     return s;
 }
 
-// The canvas x of point i in lineOfPoints.
-double xOf(int i) { return 1000 + 10.0 * i; }
-
 }  // namespace
 
-class TestMarkerStyles : public QObject {
+class TestMarkerPainter : public QObject {
     Q_OBJECT
 
 private slots:
     void styleDrawsItsMarkers_data();
     void styleDrawsItsMarkers();
     void continuousLineStartsAgainAfterPause();
-    void originBlockAndPendingColour();
+    void originBlock();
     void batchMatchesPointByPoint();
     void badStyleOrIndexDrawsNothing();
 };
 
-void TestMarkerStyles::styleDrawsItsMarkers_data()
+void TestMarkerPainter::styleDrawsItsMarkers_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("kind");          // RecordingSurface::Kind of each marker
@@ -66,7 +63,7 @@ void TestMarkerStyles::styleDrawsItsMarkers_data()
     QTest::newRow("7 pavés espacés") << 7 << int(Kind::FilledBox) << 0 << 120.0 << tenth;
 }
 
-void TestMarkerStyles::styleDrawsItsMarkers()
+void TestMarkerPainter::styleDrawsItsMarkers()
 {
     QFETCH(int, style);
     QFETCH(int, kind);
@@ -107,18 +104,19 @@ void TestMarkerStyles::styleDrawsItsMarkers()
     }
 }
 
-void TestMarkerStyles::continuousLineStartsAgainAfterPause()
+void TestMarkerPainter::continuousLineStartsAgainAfterPause()
 {
     Session s = lineOfPoints(8, 2);
     s.run.newSegment = true;  // a run starts with it set
     RecordingSurface surface;
     MarkerPainter painter;
-    painter.plot(s, surface, 1, 4);
-    QVERIFY(!s.run.newSegment);
+    // The painter says the segment has begun; the run clears the flag.
+    QVERIFY(painter.plot(s, surface, 1, 4));
+    s.run.newSegment = false;
+    painter.plot(s, surface, 5, 5);
     s.run.newSegment = true;  // Stopper, then Relancer
-    painter.plot(s, surface, 5, 8);
+    painter.plot(s, surface, 6, 8);
 
-    // Dot at 1, lines 1-2, 2-3, 3-4; dot at 5 (not joined to 4), lines 5-6, 6-7, 7-8.
     QList<QString> seen;
     for (const auto& p : surface.primitives()) {
         if (p.kind == Kind::Point || (p.kind == Kind::Marker && p.shape == MarkerShape::Dot))
@@ -128,34 +126,29 @@ void TestMarkerStyles::continuousLineStartsAgainAfterPause()
                         .arg(std::lround((p.points[0].x() - 1000) / 10))
                         .arg(std::lround((p.points[1].x() - 1000) / 10));
     }
-    QCOMPARE(seen, (QList<QString>{"dot 1", "line 1-2", "line 2-3", "line 3-4", "dot 5", "line 5-6",
+    // Dot at 1, lines 1-2 .. 4-5; dot at 6 (not joined to 5), lines 6-7, 7-8.
+    QCOMPARE(seen, (QList<QString>{"dot 1", "line 1-2", "line 2-3", "line 3-4", "line 4-5", "dot 6",
                                    "line 6-7", "line 7-8"}));
+    // Only a continuous line begins a segment.
+    s.runOptions.markerStyle = 0;
+    QVERIFY(!painter.plot(s, surface, 1, 8));
 }
 
-void TestMarkerStyles::originBlockAndPendingColour()
+void TestMarkerPainter::originBlock()
 {
     Session s = lineOfPoints(10, 7);
-    s.annotations.pendingColour = 255;
+    s.colours.trajectory = 255;
     RecordingSurface surface;
     drawOriginBlock(s, surface);
-    // The pending colour becomes the trajectory colour before anything is drawn.
-    QCOMPARE(s.colours.trajectory, ColourNumber(255));
-    QCOMPARE(s.annotations.pendingColour, -1);
     const auto* block = surface.last(Kind::FilledBox);
     QVERIFY(block);
     QCOMPARE(QRectF(block->points[0], block->points[1]).normalized(),
              QRectF(QPointF(1000 - 120, 4000 - 120), QPointF(1000 + 120, 4000 + 120)));
     QCOMPARE(block->colour, ColourNumber(255));
     QCOMPARE(surface.last(Kind::Box)->colour, ColourNumber(0));
-
-    // plotPoint adopts a pending colour too.
-    s.annotations.pendingColour = 65280;
-    plotPoint(s, surface, 10);
-    QCOMPARE(surface.last(Kind::FilledBox)->colour, ColourNumber(65280));
-    QCOMPARE(surface.last(Kind::FilledBox)->points[0].x(), xOf(10) - 120);
 }
 
-void TestMarkerStyles::batchMatchesPointByPoint()
+void TestMarkerPainter::batchMatchesPointByPoint()
 {
     // The batch path writes into the image memory; the picture must be the
     // one that point-by-point plotting gives, for every style.
@@ -171,17 +164,19 @@ void TestMarkerStyles::batchMatchesPointByPoint()
         for (ImageSurface* s : {&batch, &single}) s->setCoordinates(QRectF(0, 0, 12000, 8010));
         MarkerPainter painter;
         painter.plot(a, batch, 1, 60);
-        for (int i = 1; i <= 60; ++i) plotPoint(b, single, i);
+        for (int i = 1; i <= 60; ++i)
+            if (painter.plot(b, single, i, i)) b.run.newSegment = false;
         QVERIFY2(batch.image() == single.image(), qPrintable(QStringLiteral("style %1").arg(style)));
     }
 }
 
-void TestMarkerStyles::badStyleOrIndexDrawsNothing()
+void TestMarkerPainter::badStyleOrIndexDrawsNothing()
 {
     for (int style : {-1, 8, 32767}) {
         Session s = lineOfPoints(5, style);
         RecordingSurface surface;
-        plotPoint(s, surface, 3);
+        MarkerPainter painter;
+        QVERIFY(!painter.plot(s, surface, 3, 3));
         QCOMPARE(surface.primitives().size(), 0);
     }
     Session s = lineOfPoints(5, 0);
@@ -189,12 +184,12 @@ void TestMarkerStyles::badStyleOrIndexDrawsNothing()
     MarkerPainter painter;
     painter.plot(s, surface, 0, 0);
     painter.plot(s, surface, 6, 900);
-    plotPoint(s, surface, -4);
+    painter.plot(s, surface, -4, -4);
     QCOMPARE(surface.primitives().size(), 0);
     // Partly outside the arrays: only the stored points.
     painter.plot(s, surface, 4, 900);
     QCOMPARE(surface.count(Kind::Marker), 2);
 }
 
-QTEST_MAIN(TestMarkerStyles)
-#include "tst_markerstyles.moc"
+QTEST_MAIN(TestMarkerPainter)
+#include "tst_markerpainter.moc"
