@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forces/ForceList.h"
 #include "forces/VectorGeometry.h"
 #include "ui/scene/canvas/GestureHandler.h"
 #include <QObject>
@@ -17,7 +18,7 @@ class ForceCommands : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kModifyTarget = 2;
+    static constexpr ModifyTarget kModifyTarget = ModifyTarget::Force;
 
     explicit ForceCommands(MainWindow& window);
 

@@ -219,8 +219,7 @@ void SceneRedraw::drawFields(Surface& surface)
 void SceneRedraw::drawForces(Surface& surface)
 {
     ForceList& list = s_.forceList;
-    const int count = std::clamp(list.count, 0, ForceList::kMaxForces);
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= list.count; ++i)
         drawForce(surface, list, i, s_.scales, s_.frame);
 
     for (const VectorDrawing& v :
@@ -230,10 +229,10 @@ void SceneRedraw::drawForces(Surface& surface)
     const auto special =
         specialForceVectors(s_.specialForces, s_.forces, list, s_.scales, s_.frame);
     if (!special.empty()) {
-        // The friction and spring commands take the next slot from here.
-        const auto next = static_cast<std::size_t>(count + 1);
-        list.pointX[next] = s_.frame.originX / s_.frame.metresPerUnit * s_.scales.force;
-        list.pointY[next] = s_.frame.originY / s_.frame.metresPerUnit * s_.scales.force;
+        // The friction and spring commands take the prepared entry from here.
+        ForceEntry& next = list.prepared();
+        next.pointX = s_.frame.originX / s_.frame.metresPerUnit * s_.scales.force;
+        next.pointY = s_.frame.originY / s_.frame.metresPerUnit * s_.scales.force;
     }
     for (const VectorDrawing& v : special)
         drawVector(surface, v);
