@@ -75,6 +75,10 @@ void TestForceList::findTakesTheLastMatchAndFullListIsTen()
     put(list, "H", 1, 1, 0, 0);
     QVERIFY(forceListFull(list));
     QVERIFY(forceListFullMessage().contains(QStringLiteral("10")));
+    // No free entry left: the special vectors take the colour of the next force.
+    list.nextColour = 255;
+    setSpecialForceColour(list, 7);
+    QCOMPARE(specialForceColour(list), ColourNumber(255));
 }
 
 void TestForceList::pendingColourGoesToTheNewEntry()
