@@ -40,8 +40,8 @@ Session makeScene(Scene scene)
         place(1e6, 6000, 4000);
         s.forces.law = ForceLaw::ConstantForces;
         s.forceList.count = 1;
-        s.forceList.fx[1] = 1e-3;
-        s.forceList.fy[1] = -2e-3;
+        s.forceList.at(1).fx = 1e-3;
+        s.forceList.at(1).fy = -2e-3;
         s.initialVelocity.vx = 1;
         s.initialVelocity.vy = 0.5;
         break;
@@ -50,8 +50,8 @@ Session makeScene(Scene scene)
         s.forces.law = ForceLaw::FluidFriction;
         s.forces.frictionCoefficient = 0.5;
         s.forceList.count = 1;
-        s.forceList.fx[1] = 1;
-        s.forceList.fy[1] = -9.81;
+        s.forceList.at(1).fx = 1;
+        s.forceList.at(1).fy = -9.81;
         s.initialVelocity.vx = 3;
         s.initialVelocity.vy = 4;
         break;

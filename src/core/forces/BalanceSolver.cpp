@@ -1,7 +1,6 @@
 #include "forces/BalanceSolver.h"
 
 #include "forces/VectorGeometry.h"
-#include <algorithm>
 #include <cmath>
 
 namespace vortilo {
@@ -9,10 +8,9 @@ namespace vortilo {
 VectorComponents forceSum(const ForceList& list)
 {
     VectorComponents s;
-    const int n = std::clamp(list.count, 0, ForceList::kMaxForces);
-    for (int i = 1; i <= n; ++i) {
-        s.x += list.fx[static_cast<std::size_t>(i)];
-        s.y += list.fy[static_cast<std::size_t>(i)];
+    for (const ForceEntry& f : list.entries()) {
+        s.x += f.fx;
+        s.y += f.fy;
     }
     return s;
 }

@@ -154,7 +154,7 @@ double centralForceScale(VectorComponents f, double forceScale)
 ColourNumber takeNewForceColour(const ForceList& list, int& pendingColour,
                                 ColourNumber& forceColour)
 {
-    if (pendingColour == -1) return static_cast<ColourNumber>(list.colours[0]);
+    if (pendingColour == -1) return static_cast<ColourNumber>(list.nextColour);
     forceColour = static_cast<ColourNumber>(pendingColour);
     pendingColour = -1;
     return forceColour;
@@ -163,12 +163,10 @@ ColourNumber takeNewForceColour(const ForceList& list, int& pendingColour,
 void changeForceScale(ForceList& list, double& forceScale, double newScale)
 {
     if (!(newScale > 0) || !std::isfinite(newScale) || newScale == forceScale) return;
-    const int n = std::clamp(list.count, 0, ForceList::kMaxForces);
-    for (int i = 1; i <= n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const QPointF p = rescaledPoint(QPointF(list.pointX[k], list.pointY[k]), forceScale, newScale);
-        list.pointX[k] = p.x();
-        list.pointY[k] = p.y();
+    for (ForceEntry& f : list.entries()) {
+        const QPointF p = rescaledPoint(QPointF(f.pointX, f.pointY), forceScale, newScale);
+        f.pointX = p.x();
+        f.pointY = p.y();
     }
     forceScale = newScale;
 }

@@ -2,19 +2,59 @@
 
 #include <QString>
 #include <array>
+#include <span>
 
 namespace vortilo {
 
-// User force vectors, 1-based: entries 1..count. Entry 0 of colours holds the
-// colour given to the next force.
+// One user force vector.
+struct ForceEntry {
+    QString name;
+    double fx = 0, fy = 0;          // N, y up
+    double pointX = 0, pointY = 0;  // application point: canvas units times VectorScales::force
+    float colour = 0;               // colour number, in single precision as the scene file keeps it
+};
+
+// User force vectors, numbered 1..count as the commands and the scene files
+// number them. The entry after the last one is prepared for what comes next:
+// the friction and spring vectors are drawn in its colour, and the redraw
+// leaves the origin in its point.
 struct ForceList {
     static constexpr int kMaxForces = 10;
-    static constexpr int kSlots = 21;
-    int count = 0;
-    std::array<QString, kSlots> names{};
-    std::array<float, kMaxForces + 1> colours{};
-    std::array<double, kSlots> fx{}, fy{};          // N, y up
-    std::array<double, kSlots> pointX{}, pointY{};  // canvas units times VectorScales::force
+    int count = 0;         // entries 1..count, at most kMaxForces
+    float nextColour = 0;  // colour given to the next force appended
+
+    ForceEntry& at(int i) { return slots_[listed(i)]; }
+    const ForceEntry& at(int i) const { return slots_[listed(i)]; }
+
+    // Entries 1..count, for the loops that visit them all.
+    std::span<ForceEntry> entries() { return {slots_.data(), listedCount()}; }
+    std::span<const ForceEntry> entries() const { return {slots_.data(), listedCount()}; }
+
+    // Entry count + 1, not in the list (kMaxForces + 1 when the list is full).
+    ForceEntry& prepared() { return slots_[listedCount()]; }
+    const ForceEntry& prepared() const { return slots_[listedCount()]; }
+
+    // Every entry, listed or not, and the next force take that colour.
+    void fillColours(float colour)
+    {
+        nextColour = colour;
+        for (ForceEntry& e : slots_) e.colour = colour;
+    }
+
+private:
+    std::size_t listedCount() const
+    {
+        Q_ASSERT_X(count >= 0 && count <= kMaxForces, "ForceList", "count out of range");
+        return static_cast<std::size_t>(count);
+    }
+    std::size_t listed(int i) const
+    {
+        Q_ASSERT_X(i >= 1 && i <= count && count <= kMaxForces, "ForceList::at", "no such force");
+        return static_cast<std::size_t>(i - 1);
+    }
+
+    // Entry i in slot i - 1; the last slot is only ever the prepared entry.
+    std::array<ForceEntry, kMaxForces + 1> slots_{};
 };
 
 // Forces computed by the force balance.
@@ -42,10 +82,13 @@ struct InitialVelocity {
     double speed = 0;              // m/s: last magnitude drawn, typed or measured
 };
 
+// The vector the shared OK button of Frmmodif applies to.
+enum class ModifyTarget { None, Velocity, Force, ElectricField, MagneticField };
+
 // Scratch values of the vector being drawn or edited in Frmmodif.
 struct VectorEditing {
     double vectorAngle = 0;  // degrees
-    int modifyTarget = 0;    // 1 velocity, 2 force, 3 electric field, 4 magnetic field
+    ModifyTarget modifyTarget = ModifyTarget::None;
 };
 
 // Drawing state of the fields.

@@ -1,25 +1,20 @@
 #include "forces/ForceListEditing.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace vortilo {
 
-namespace {
-
-int usedCount(const ForceList& list)
-{
-    return std::clamp(list.count, 0, ForceList::kMaxForces);
-}
-
-}  // namespace
-
 int findForce(const ForceList& list, const QString& name)
 {
-    for (int i = usedCount(list); i >= 1; --i)
-        if (list.names[static_cast<std::size_t>(i)] == name)
+    for (int i = list.count; i >= 1; --i)
+        if (list.at(i).name == name)
             return i;
     return 0;
+}
+
+QString lastForceName(const ForceList& list)
+{
+    return list.count > 0 ? list.at(list.count).name : QString();
 }
 
 bool forceListFull(const ForceList& list)
@@ -43,60 +38,43 @@ bool refuseFullForceList(Dialogs& dialogs, const ForceList& list, const QString&
 int appendForce(ForceList& list, const QString& name, int& pendingColour,
                 ColourNumber& forceColour)
 {
-    list.count = usedCount(list) + 1;
-    const auto k = static_cast<std::size_t>(list.count);
-    list.names[k] = name;
-    list.colours[k] = list.colours[0];
-    list.fx[k] = list.fy[k] = 0;
-    list.pointX[k] = list.pointY[k] = 0;
+    ++list.count;
+    ForceEntry& entry = list.at(list.count);
+    entry = ForceEntry{};
+    entry.name = name;
+    entry.colour = list.nextColour;
     if (pendingColour != -1) {
-        list.colours[k] = static_cast<float>(pendingColour);
+        entry.colour = static_cast<float>(pendingColour);
         forceColour = static_cast<ColourNumber>(pendingColour);
         pendingColour = -1;
     }
     return list.count;
 }
 
-namespace {
-
-std::size_t nextFreeSlot(const ForceList& list)
-{
-    const int next = usedCount(list) + 1;
-    return static_cast<std::size_t>(next <= ForceList::kMaxForces ? next : 0);
-}
-
-}  // namespace
-
 ColourNumber specialForceColour(const ForceList& list)
 {
-    return static_cast<ColourNumber>(list.colours[nextFreeSlot(list)]);
+    return static_cast<ColourNumber>(forceListFull(list) ? list.nextColour
+                                                         : list.prepared().colour);
 }
 
 void setSpecialForceColour(ForceList& list, ColourNumber colour)
 {
-    const std::size_t k = nextFreeSlot(list);
-    if (k != 0) list.colours[k] = static_cast<float>(colour);
+    if (!forceListFull(list)) list.prepared().colour = static_cast<float>(colour);
 }
 
 void removeForce(ForceList& list, int i)
 {
-    const int n = usedCount(list);
+    const int n = list.count;
     if (i < 1 || i > n)
         return;
-    for (int k = i; k < n; ++k) {
-        const auto to = static_cast<std::size_t>(k);
-        const auto from = to + 1;
-        list.names[to] = list.names[from];
-        list.colours[to] = list.colours[from];
-        list.fx[to] = list.fx[from];
-        list.fy[to] = list.fy[from];
-        list.pointX[to] = list.pointX[from];
-        list.pointY[to] = list.pointY[from];
-    }
-    const auto last = static_cast<std::size_t>(n);
-    list.names[last].clear();
-    list.fx[last] = list.fy[last] = 0;
-    list.pointX[last] = list.pointY[last] = 0;
+    for (int k = i; k < n; ++k)
+        list.at(k) = list.at(k + 1);
+    // The freed entry keeps its colour: it becomes the prepared entry, whose
+    // colour the friction and spring vectors take.
+    ForceEntry& freed = list.at(n);
+    const float colour = freed.colour;
+    freed = ForceEntry{};
+    freed.colour = colour;
     list.count = n - 1;
 }
 

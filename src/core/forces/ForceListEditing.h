@@ -16,6 +16,9 @@ struct Session;
 // Index (1..count) of the force of that name, the last one when several
 // match; 0 when none does.
 int findForce(const ForceList& list, const QString& name);
+// The name the commands that ask for a force propose: the last one's, empty
+// with no force.
+QString lastForceName(const ForceList& list);
 
 // True when the list already holds its ten forces: no command may append an
 // entry (a permanent force, or the temporary entry of the friction, spring
@@ -45,8 +48,8 @@ void removeForce(ForceList& list, int i);
 // Components of force i; the application point in canvas units.
 inline VectorComponents forceComponents(const ForceList& list, int i)
 {
-    const auto k = static_cast<std::size_t>(i);
-    return {list.fx[k], list.fy[k]};
+    const ForceEntry& f = list.at(i);
+    return {f.fx, f.fy};
 }
 
 // The components along axes turned by `axisAngle` degrees (x', y').

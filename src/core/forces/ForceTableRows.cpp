@@ -2,7 +2,6 @@
 
 #include "forces/BalanceSolver.h"
 #include "shell/Session.h"
-#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -26,11 +25,8 @@ std::vector<ForceTableRow> forceTableRows(const Session& session)
 {
     std::vector<ForceTableRow> rows;
     const ForceList& list = session.forceList;
-    const int n = std::clamp(list.count, 0, ForceList::kMaxForces);
-    for (int i = 1; i <= n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        rows.push_back(row(list.names[k], {list.fx[k], list.fy[k]}));
-    }
+    for (const ForceEntry& f : list.entries())
+        rows.push_back(row(f.name, {f.fx, f.fy}));
 
     const SpecialForces& sp = session.specialForces;
     for (const auto& [name, x, y] : {std::tuple{sp.fluidName, sp.fluidX, sp.fluidY},

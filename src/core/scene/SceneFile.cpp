@@ -199,14 +199,13 @@ void sceneRecords(A& a, S& s)
     a.number(scales.field);
     a.endRecord();
     // forces 1..n
-    for (int i = 1; i <= list.count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        a.number(list.pointX[k]);
-        a.number(list.pointY[k]);
-        a.number(list.fx[k]);
-        a.number(list.fy[k]);
-        a.singleColour(list.colours[k]);
-        a.text(list.names[k]);
+    for (auto& force : list.entries()) {
+        a.number(force.pointX);
+        a.number(force.pointY);
+        a.number(force.fx);
+        a.number(force.fy);
+        a.singleColour(force.colour);
+        a.text(force.name);
         a.endRecord();
     }
     // force balance

@@ -63,7 +63,7 @@ void resetColours(Session& session)
     c.magneticArrow = paletteColour(7);
     // Every free entry takes the force colour, so the friction and spring
     // vectors of an opened scene are drawn in it.
-    session.forceList.colours.fill(static_cast<float>(c.force));
+    session.forceList.fillColours(static_cast<float>(c.force));
 }
 
 void resetForces(Session& session)

@@ -3,7 +3,6 @@
 #include "shell/AppError.h"
 #include "shell/Session.h"
 
-#include <algorithm>
 
 namespace vortilo {
 
@@ -37,11 +36,9 @@ void prepareBaseAcceleration(Session& session)
     // with the fields and the pendulum it plays no part.
     const int law = static_cast<int>(knownLaw(f.law));
     if (law == static_cast<int>(ForceLaw::UniformGravity) || law < static_cast<int>(ForceLaw::Newton)) {
-        const ForceList& list = session.forceList;
-        const int n = std::clamp(list.count, 0, ForceList::kMaxForces);
-        for (int i = 1; i <= n; ++i) {
-            ax0 += list.fx[static_cast<std::size_t>(i)] / m;
-            ay0 += list.fy[static_cast<std::size_t>(i)] / m;
+        for (const ForceEntry& force : session.forceList.entries()) {
+            ax0 += force.fx / m;
+            ay0 += force.fy / m;
         }
     }
     session.run.baseAccelX = ax0;

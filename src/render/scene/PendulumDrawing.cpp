@@ -96,7 +96,7 @@ void drawPendulumFigure(const Session& s, Surface& surface, std::optional<double
                                    s.decimalComma));
     }
     PendulumColours colours;
-    colours.support = static_cast<ColourNumber>(s.forceList.colours[0]);
+    colours.support = static_cast<ColourNumber>(s.forceList.nextColour);
     colours.label = s.annotations.texts.items[0].colourChoice;
     colours.wire = s.colours.velocity;
     colours.bob = s.colours.trajectory;

@@ -37,17 +37,15 @@ QPointF scaledPoint(double x, double y, double scale)
 VectorDrawing forceVector(const ForceList& forces, int i, const VectorScales& scales,
                           const WorldFrame& frame)
 {
-    if (i < 0 || i >= ForceList::kSlots) {
+    if (i < 1 || i > forces.count) {
         VectorDrawing none;
         none.scale = 0;  // draws nothing
         return none;
     }
-    const auto k = static_cast<std::size_t>(i);
-    const ColourNumber colour =
-        k < forces.colours.size() ? static_cast<ColourNumber>(forces.colours[k]) : 0;
-    const QPointF base = scaledPoint(forces.pointX[k], forces.pointY[k], scales.force);
-    return named(vector(base, forces.fx[k], forces.fy[k], scales.force, colour, frame),
-                 forces.names[k], nameLabelBack(forces.names[k]));
+    const ForceEntry& f = forces.at(i);
+    const QPointF base = scaledPoint(f.pointX, f.pointY, scales.force);
+    return named(vector(base, f.fx, f.fy, scales.force, static_cast<ColourNumber>(f.colour), frame),
+                 f.name, nameLabelBack(f.name));
 }
 
 VectorDrawing initialVelocityVector(const InitialVelocity& velocity, const VectorScales& scales,
@@ -73,7 +71,9 @@ std::vector<VectorDrawing> balanceVectors(const ForceBalance& balance, const For
                                           const VectorScales& scales, const WorldFrame& frame,
                                           ColourNumber colour)
 {
-    const QPointF base = scaledPoint(forces.pointX[1], forces.pointY[1], scales.force);
+    // With no force listed, entry 1 is the prepared one.
+    const ForceEntry& first = forces.count > 0 ? forces.at(1) : forces.prepared();
+    const QPointF base = scaledPoint(first.pointX, first.pointY, scales.force);
     std::vector<VectorDrawing> out;
     auto add = [&](bool shown, double x, double y, const char* label) {
         if (shown && (x != 0 || y != 0))

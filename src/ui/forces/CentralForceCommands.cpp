@@ -49,10 +49,9 @@ void CentralForceCommands::drawEntry(int index)
 {
     Session& s = window_.session();
     ForceList& list = s.forceList;
-    const auto k = static_cast<std::size_t>(index);
     const QPointF o = originPoint(s.frame);
-    list.pointX[k] = o.x() * s.scales.force;
-    list.pointY[k] = o.y() * s.scales.force;
+    list.at(index).pointX = o.x() * s.scales.force;
+    list.at(index).pointY = o.y() * s.scales.force;
     Surface& surface = window_.surface();
     surface.setForeColour(s.colours.freehand);
     drawForce(surface, list, index, s.scales, s.frame);
@@ -75,11 +74,11 @@ int CentralForceCommands::appendEntry(const QString& name)
 void CentralForceCommands::storeAndDraw(int index, VectorComponents force)
 {
     Session& s = window_.session();
-    const auto k = static_cast<std::size_t>(index);
-    s.forceList.colours[k] = static_cast<float>(
+    ForceEntry& entry = s.forceList.at(index);
+    entry.colour = static_cast<float>(
         takeNewForceColour(s.forceList, s.annotations.pendingColour, s.colours.force));
-    s.forceList.fx[k] = force.x;
-    s.forceList.fy[k] = force.y;
+    entry.fx = force.x;
+    entry.fy = force.y;
     if (s.forceList.count == 1)
         changeForceScale(s.forceList, s.scales.force, centralForceScale(force, s.scales.force));
     lawquestions::showForceScale(window_);
@@ -126,7 +125,7 @@ CentralForceCommands::Outcome CentralForceCommands::newtonOnce(ForceLaw previous
     model.bodyRadius = radius.value;
 
     const int index = appendEntry(QStringLiteral("Fg"));
-    const QString name = s.forceList.names[static_cast<std::size_t>(index)];
+    const QString name = s.forceList.at(index).name;
     const auto ask = [&](const char* prompt, const QString& proposed) {
         return lawquestions::askNumber(window_, text(prompt), name, proposed);
     };
@@ -180,7 +179,7 @@ CentralForceCommands::Outcome CentralForceCommands::coulombOnce(ForceLaw previou
     model.law = ForceLaw::Coulomb;
 
     const int index = appendEntry(QStringLiteral("Fe"));
-    const QString name = s.forceList.names[static_cast<std::size_t>(index)];
+    const QString name = s.forceList.at(index).name;
     const auto ask = [&](const char* prompt, const QString& proposed) {
         return lawquestions::askNumber(window_, text(prompt), name, proposed);
     };

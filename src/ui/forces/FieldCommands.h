@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forces/ForceList.h"
 #include "forces/VectorGeometry.h"
 #include "shell/Colour.h"
 #include "ui/scene/canvas/GestureHandler.h"
@@ -19,8 +20,8 @@ class FieldCommands : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kElectricTarget = 3;
-    static constexpr int kMagneticTarget = 4;
+    static constexpr ModifyTarget kElectricTarget = ModifyTarget::ElectricField;
+    static constexpr ModifyTarget kMagneticTarget = ModifyTarget::MagneticField;
 
     FieldCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame,
                   MagneticFrame& magneticFrame);

@@ -26,8 +26,6 @@ namespace vortilo {
 
 namespace {
 
-std::size_t slot(int i) { return static_cast<std::size_t>(i); }
-
 const QString kUnit = QStringLiteral("N");
 
 }  // namespace
@@ -92,8 +90,8 @@ void ForceCommands::dropUnfinishedEntry()
     // it would block its name and be saved with the scene.
     canvas_.modes().forceMode = false;
     ForceList& list = window_.session().forceList;
-    if (unfinished_ > 0 && unfinished_ == list.count && list.fx[slot(unfinished_)] == 0 &&
-        list.fy[slot(unfinished_)] == 0)
+    if (unfinished_ > 0 && unfinished_ == list.count && list.at(unfinished_).fx == 0 &&
+        list.at(unfinished_).fy == 0)
         removeForce(list, unfinished_);
     unfinished_ = 0;
 }
@@ -101,8 +99,7 @@ void ForceCommands::dropUnfinishedEntry()
 int ForceCommands::askForce(const QString& prompt, const QString& title)
 {
     const ForceList& list = window_.session().forceList;
-    const auto answer = window_.dialogs().input(
-        prompt, title, list.names[slot(std::clamp(list.count, 0, ForceList::kMaxForces))]);
+    const auto answer = window_.dialogs().input(prompt, title, lastForceName(list));
     if (!answer || answer->isEmpty()) return 0;
     const int i = findForce(list, *answer);
     if (i == 0)
@@ -168,7 +165,7 @@ void ForceCommands::AddGesture::move(CanvasInteraction& canvas, GestureEvent& ev
     vectorlabels::showScale(w, scale, kUnit, false);
     QPointF at = event.at;
     canvas.clampToArea(at);
-    canvas.rubberLine(at, static_cast<ColourNumber>(list.colours[slot(i)]));
+    canvas.rubberLine(at, static_cast<ColourNumber>(list.at(i).colour));
 
     const VectorComponents v = componentsFromDrag(canvas.gesture().anchor, at, scale);
     owner_.forceMagnitude_ = std::hypot(v.x, v.y);
@@ -197,10 +194,11 @@ void ForceCommands::finishRelease(QPointF anchor, QPointF at)
     const int i = list.count;
     const double scale = s.scales.force;
     const VectorComponents v = componentsFromDrag(anchor, at, scale);
-    list.fx[slot(i)] = v.x;
-    list.fy[slot(i)] = v.y;
-    list.pointX[slot(i)] = scale * anchor.x();
-    list.pointY[slot(i)] = scale * anchor.y();
+    ForceEntry& force = list.at(i);
+    force.fx = v.x;
+    force.fy = v.y;
+    force.pointX = scale * anchor.x();
+    force.pointY = scale * anchor.y();
 
     // The band ended at the last move; the force ends at the release.
     Surface& surface = window_.surface();
@@ -223,7 +221,7 @@ void ForceCommands::finishRelease(QPointF anchor, QPointF at)
     if (s.frame.zoomFactor == 8) window_.redrawScene();
     vectorlabels::setScaleEnabled(window_, false);
 
-    if (!isWeightName(list.names[slot(i)])) return;
+    if (!isWeightName(list.at(i).name)) return;
     const double mass = s.params.mass, gravity = s.params.gravity;
     if (!askWeightQuestion(weightMagnitudeQuestion(v, mass, gravity, s.decimalComma),
                            kWeightMagnitudeTitle))
@@ -337,12 +335,12 @@ void ForceCommands::acceptModification()
     }
 
     eraseForce(i);
-    list.fx[slot(i)] = v.x;
-    list.fy[slot(i)] = v.y;
-    const QPointF point =
-        rescaledPoint(QPointF(list.pointX[slot(i)], list.pointY[slot(i)]), oldScale, scale);
-    list.pointX[slot(i)] = point.x();
-    list.pointY[slot(i)] = point.y();
+    ForceEntry& force = list.at(i);
+    force.fx = v.x;
+    force.fy = v.y;
+    const QPointF point = rescaledPoint(QPointF(force.pointX, force.pointY), oldScale, scale);
+    force.pointX = point.x();
+    force.pointY = point.y();
     s.scales.force = scale;
     vectorlabels::showScale(window_, scale, kUnit, false);
     forceMagnitude_ = std::hypot(v.x, v.y);
@@ -393,8 +391,9 @@ void ForceCommands::MoveGesture::release(CanvasInteraction& canvas, GestureEvent
     QPointF at = event.at;
     canvas.clampToArea(at);
     owner_.eraseForce(i);
-    s.forceList.pointX[slot(i)] = s.scales.force * at.x();
-    s.forceList.pointY[slot(i)] = s.scales.force * at.y();
+    ForceEntry& force = s.forceList.at(i);
+    force.pointX = s.scales.force * at.x();
+    force.pointY = s.scales.force * at.y();
     owner_.drawForce(i);
     if (s.frame.zoomFactor == 8) w.redrawScene();
 }
@@ -412,8 +411,7 @@ void ForceCommands::remove()
     clearBalanceModes(s.balance);
     const QString title = QStringLiteral("Suppression");
     const auto answer = window_.dialogs().input(
-        QStringLiteral("Nom de la force à supprimer : "), title,
-        list.names[slot(std::clamp(list.count, 0, ForceList::kMaxForces))]);
+        QStringLiteral("Nom de la force à supprimer : "), title, lastForceName(list));
     if (!answer || answer->isEmpty()) return;
     const QString name = *answer;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forces/ForceList.h"
 #include "forces/VectorGeometry.h"
 #include "ui/scene/canvas/GestureHandler.h"
 #include <QObject>
@@ -20,7 +21,7 @@ class ForceCommands : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kModifyTarget = 2;
+    static constexpr ModifyTarget kModifyTarget = ModifyTarget::Force;
 
     // The force table goes back to the normal size through the frame commands.
     ForceCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame,

@@ -75,12 +75,12 @@ void ModifyFrame::place()
     raise();
 }
 
-void ModifyFrame::setTarget(int modifyTarget, Target target)
+void ModifyFrame::setTarget(ModifyTarget modifyTarget, Target target)
 {
     targets_[modifyTarget] = std::move(target);
 }
 
-void ModifyFrame::open(int modifyTarget, const QString& caption, const QString& valueText,
+void ModifyFrame::open(ModifyTarget modifyTarget, const QString& caption, const QString& valueText,
                        const QString& angleText)
 {
     window_.session().vectorEdit.modifyTarget = modifyTarget;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forces/ForceList.h"
 #include <QGroupBox>
 #include <QString>
 #include <functional>
@@ -35,10 +36,10 @@ public:
     // force and field commands.
     explicit ModifyFrame(MainWindow& window);
 
-    void setTarget(int modifyTarget, Target target);
+    void setTarget(ModifyTarget modifyTarget, Target target);
     // Shows the frame for a target with its caption and box texts; the value
     // box takes the focus.
-    void open(int modifyTarget, const QString& caption, const QString& valueText,
+    void open(ModifyTarget modifyTarget, const QString& caption, const QString& valueText,
               const QString& angleText);
 
     QLineEdit* valueBox() const { return value_; }    // Txtmodifvaleur
@@ -78,7 +79,7 @@ private:
     QCheckBox* coordinates_;
     QPushButton* ok_;
     QPushButton* cancel_;
-    std::map<int, Target> targets_;
+    std::map<ModifyTarget, Target> targets_;
 };
 
 }  // namespace vortilo

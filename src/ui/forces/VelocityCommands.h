@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forces/ForceList.h"
 #include "shell/Colour.h"
 #include "ui/scene/canvas/GestureHandler.h"
 #include <QObject>
@@ -17,7 +18,7 @@ class VelocityCommands : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kModifyTarget = 1;
+    static constexpr ModifyTarget kModifyTarget = ModifyTarget::Velocity;
 
     VelocityCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame);
 

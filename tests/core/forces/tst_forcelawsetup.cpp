@@ -235,17 +235,17 @@ void TestForceLawSetup::changingTheScaleKeepsCanvasPoints()
     ColourNumber colour = 0;
     for (int i = 0; i < 2; ++i) {
         const int k = appendForce(list, QStringLiteral("F"), pending, colour);
-        list.pointX[std::size_t(k)] = 3000 * kDefaultForceScale * (i + 1);
-        list.pointY[std::size_t(k)] = 2000 * kDefaultForceScale;
+        list.at(k).pointX = 3000 * kDefaultForceScale * (i + 1);
+        list.at(k).pointY = 2000 * kDefaultForceScale;
     }
     double scale = kDefaultForceScale;
     changeForceScale(list, scale, 5 * kDefaultForceScale);
     QCOMPARE(scale, 5 * kDefaultForceScale);
-    QCOMPARE(list.pointX[1] / scale, 3000.0);
-    QCOMPARE(list.pointX[2] / scale, 6000.0);
-    QCOMPARE(list.pointY[2] / scale, 2000.0);
+    QCOMPARE(list.at(1).pointX / scale, 3000.0);
+    QCOMPARE(list.at(2).pointX / scale, 6000.0);
+    QCOMPARE(list.at(2).pointY / scale, 2000.0);
     changeForceScale(list, scale, 0);  // refused: the points stay
-    QCOMPARE(list.pointX[2] / scale, 6000.0);
+    QCOMPARE(list.at(2).pointX / scale, 6000.0);
 }
 
 void TestForceLawSetup::springTensionDrawable_data()
@@ -270,7 +270,7 @@ void TestForceLawSetup::springTensionDrawable()
 void TestForceLawSetup::pendingColourIsTakenOnce()
 {
     ForceList list;
-    list.colours[0] = 255;
+    list.nextColour = 255;
     int pending = 65280;
     ColourNumber forceColour = 255;
     QCOMPARE(takeNewForceColour(list, pending, forceColour), 65280);

@@ -14,12 +14,13 @@ void put(ForceList& list, const char* name, double fx, double fy, float colour, 
 {
     int pending = -1;
     ColourNumber forceColour = 0;
-    list.colours[0] = colour;
+    list.nextColour = colour;
     const int i = appendForce(list, QString::fromLatin1(name), pending, forceColour);
-    list.fx[std::size_t(i)] = fx;
-    list.fy[std::size_t(i)] = fy;
-    list.pointX[std::size_t(i)] = px;
-    list.pointY[std::size_t(i)] = px + 1;
+    ForceEntry& force = list.at(i);
+    force.fx = fx;
+    force.fy = fy;
+    force.pointX = px;
+    force.pointY = px + 1;
 }
 
 }  // namespace
@@ -46,14 +47,19 @@ void TestForceList::removingShiftsTheEntriesAbove()
     put(list, "C", 3, 0, 30, 300);
     removeForce(list, 2);
     QCOMPARE(list.count, 2);
-    QCOMPARE(list.names[1], QStringLiteral("A"));
-    QCOMPARE(list.names[2], QStringLiteral("C"));
-    QCOMPARE(list.colours[2], 30.0f);
-    QCOMPARE(list.fx[2], 3.0);
-    QCOMPARE(list.pointX[2], 300.0);
-    QCOMPARE(list.pointY[2], 301.0);
-    QCOMPARE(list.colours[1], 10.0f);
-    QVERIFY(list.names[3].isEmpty());
+    QCOMPARE(list.at(1).name, QStringLiteral("A"));
+    QCOMPARE(list.at(2).name, QStringLiteral("C"));
+    QCOMPARE(list.at(2).colour, 30.0f);
+    QCOMPARE(list.at(2).fx, 3.0);
+    QCOMPARE(list.at(2).pointX, 300.0);
+    QCOMPARE(list.at(2).pointY, 301.0);
+    QCOMPARE(list.at(1).colour, 10.0f);
+    // The freed entry is the prepared one: emptied, but keeping its colour
+    // for the friction and spring vectors.
+    QVERIFY(list.prepared().name.isEmpty());
+    QCOMPARE(list.prepared().pointX, 0.0);
+    QCOMPARE(list.prepared().colour, 30.0f);
+    QCOMPARE(specialForceColour(list), ColourNumber(30));
     removeForce(list, 7);  // not in the list: nothing happens
     QCOMPARE(list.count, 2);
 }
@@ -69,20 +75,24 @@ void TestForceList::findTakesTheLastMatchAndFullListIsTen()
     put(list, "H", 1, 1, 0, 0);
     QVERIFY(forceListFull(list));
     QVERIFY(forceListFullMessage().contains(QStringLiteral("10")));
+    // No free entry left: the special vectors take the colour of the next force.
+    list.nextColour = 255;
+    setSpecialForceColour(list, 7);
+    QCOMPARE(specialForceColour(list), ColourNumber(255));
 }
 
 void TestForceList::pendingColourGoesToTheNewEntry()
 {
     ForceList list;
-    list.colours[0] = 255;
+    list.nextColour = 255;
     int pending = 65280;
     ColourNumber forceColour = 255;
     const int i = appendForce(list, QStringLiteral("F1"), pending, forceColour);
-    QCOMPARE(list.colours[std::size_t(i)], 65280.0f);
+    QCOMPARE(list.at(i).colour, 65280.0f);
     QCOMPARE(forceColour, ColourNumber(65280));
     QCOMPARE(pending, -1);
     const int j = appendForce(list, QStringLiteral("F2"), pending, forceColour);
-    QCOMPARE(list.colours[std::size_t(j)], 255.0f);
+    QCOMPARE(list.at(j).colour, 255.0f);
 }
 
 void TestForceList::twoUnknownsBalanceTheSum_data()

@@ -63,13 +63,13 @@ Session richSession()
     s.params = {1.0 / 300.0, 0.25, -1.6e-19, 9.81, 8000};
 
     s.forceList.count = 2;
-    s.forceList.names[1] = QStringLiteral("P");
-    s.forceList.names[2] = QStringLiteral("Tension du fil, côté \"haut\"");
-    s.forceList.fx[2] = 0.125;
-    s.forceList.fy[1] = -2.4525;
-    s.forceList.pointX[1] = s.forceList.pointX[2] = 1.0 / 7.0;
-    s.forceList.colours[1] = static_cast<float>(paletteColour(13));  // magenta
-    s.forceList.colours[2] = static_cast<float>(paletteColour(15));  // white
+    s.forceList.at(1).name = QStringLiteral("P");
+    s.forceList.at(2).name = QStringLiteral("Tension du fil, côté \"haut\"");
+    s.forceList.at(2).fx = 0.125;
+    s.forceList.at(1).fy = -2.4525;
+    s.forceList.at(1).pointX = s.forceList.at(2).pointX = 1.0 / 7.0;
+    s.forceList.at(1).colour = static_cast<float>(paletteColour(13));  // magenta
+    s.forceList.at(2).colour = static_cast<float>(paletteColour(15));  // white
     s.balance = {1, 2, 3, 4, 5, 6, paletteColour(11), true, false, true, 45, 135};
 
     auto& n = s.annotations;
@@ -174,11 +174,11 @@ void TestSceneFile::rewritingAReadSceneGivesTheSameBytes()
     QCOMPARE(sceneFileBytes(back, true), first);
 
     // Values that a lossy form would spoil.
-    QCOMPARE(back.forceList.colours[1], static_cast<float>(paletteColour(13)));
-    QCOMPARE(back.forceList.colours[2], static_cast<float>(paletteColour(15)));
+    QCOMPARE(back.forceList.at(1).colour, static_cast<float>(paletteColour(13)));
+    QCOMPARE(back.forceList.at(2).colour, static_cast<float>(paletteColour(15)));
     QCOMPARE(back.annotations.circles.items[0].colour, 16711935.0f);
     QCOMPARE(back.annotations.texts.items[1].text, QStringLiteral("Vitesse élevée, angle α"));
-    QCOMPARE(back.forceList.names[2], QStringLiteral("Tension du fil, côté 'haut'"));
+    QCOMPARE(back.forceList.at(2).name, QStringLiteral("Tension du fil, côté 'haut'"));
     QCOMPARE(back.trajectory.pointCount, 4);
     QCOMPARE(back.trajectory.y[4], rich.trajectory.y[4]);
     QCOMPARE(back.params.dt, rich.params.dt);
@@ -215,9 +215,9 @@ void TestSceneFile::readsHandWrittenFile()
     QCOMPARE(s.fields.electricBaseY, 240.0);
     QCOMPARE(s.forces.magneticField, 0.001);
     QCOMPARE(s.forceList.count, 2);
-    QCOMPARE(s.forceList.names[2], QStringLiteral("Réaction"));
-    QCOMPARE(s.forceList.colours[2], 16711935.0f);
-    QCOMPARE(s.forceList.fy[1], -9.81);
+    QCOMPARE(s.forceList.at(2).name, QStringLiteral("Réaction"));
+    QCOMPARE(s.forceList.at(2).colour, 16711935.0f);
+    QCOMPARE(s.forceList.at(1).fy, -9.81);
     QCOMPARE(s.balance.direction2, 90.0);
     QVERIFY(s.balance.showUnknown && !s.balance.showTwoUnknowns);
     QCOMPARE(s.annotations.rectangles.count, 1);
@@ -353,7 +353,7 @@ void TestSceneFile::keepsWhatWasReadBeforeAnError()
     QCOMPARE(openError(s, path), errors::TypeMismatch);
     QCOMPARE(s.params.mass, 2.5);
     QCOMPARE(s.params.dt, SimulationParameters{}.dt);
-    QCOMPARE(s.forceList.names[2], QStringLiteral("Réaction"));
+    QCOMPARE(s.forceList.at(2).name, QStringLiteral("Réaction"));
     QCOMPARE(s.annotations.texts.count, 1);
 }
 

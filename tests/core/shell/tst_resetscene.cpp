@@ -138,7 +138,7 @@ void TestResetScene::sceneReturnsToStartUpState()
     QCOMPARE(session.initialVelocity.vx, 0.0);
     QCOMPARE(session.initialVelocity.baseX, 0.0);
     QCOMPARE(session.forceList.count, 0);
-    QCOMPARE(session.forceList.colours[0], 255.0f);
+    QCOMPARE(session.forceList.nextColour, 255.0f);
     QCOMPARE(session.forces.law, ForceLaw::ConstantForces);
     QCOMPARE(session.forces.frictionKind, FrictionKind::None);
     QCOMPARE(session.forces.frictionCoefficient, 0.0);

@@ -28,9 +28,10 @@ inline Session wideScene()
 inline void addForce(Session& s, double fx, double fy, const QString& name = QStringLiteral("F"))
 {
     const int i = ++s.forceList.count;
-    s.forceList.names[static_cast<std::size_t>(i)] = name;
-    s.forceList.fx[static_cast<std::size_t>(i)] = fx;
-    s.forceList.fy[static_cast<std::size_t>(i)] = fy;
+    ForceEntry& force = s.forceList.at(i);
+    force.name = name;
+    force.fx = fx;
+    force.fy = fy;
 }
 
 // Displayed coordinates of stored point i.

@@ -21,11 +21,11 @@ Session smallScene(int points)
     s.frame.axesDrawn = true;
     s.colours.axes = rgbColour(128, 0, 0);
     s.forceList.count = 1;
-    s.forceList.names[1] = QStringLiteral("F1");
-    s.forceList.fx[1] = 1;
-    s.forceList.pointX[1] = 4000 * s.scales.force;
-    s.forceList.pointY[1] = 3000 * s.scales.force;
-    s.forceList.colours[1] = static_cast<float>(rgbColour(1, 2, 3));
+    s.forceList.at(1).name = QStringLiteral("F1");
+    s.forceList.at(1).fx = 1;
+    s.forceList.at(1).pointX = 4000 * s.scales.force;
+    s.forceList.at(1).pointY = 3000 * s.scales.force;
+    s.forceList.at(1).colour = static_cast<float>(rgbColour(1, 2, 3));
     s.initialVelocity.vx = 2;
     s.initialVelocity.vy = 1;
     s.trajectory.resize(points);

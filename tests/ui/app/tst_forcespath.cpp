@@ -42,8 +42,8 @@ void TestForcesPath::forcesThenSpringRun()
     f.trigger(MenuId::mnuajout);
     f.drag(origin, origin + QPointF(-780, 0));
     QCOMPARE(s.forceList.count, 2);
-    QCOMPARE(s.forceList.names[2], QStringLiteral("F2"));
-    QVERIFY(std::abs(s.forceList.fx[2] + 2) < 0.05);
+    QCOMPARE(s.forceList.at(2).name, QStringLiteral("F2"));
+    QVERIFY(std::abs(s.forceList.at(2).fx + 2) < 0.05);
     QVERIFY(f.messages().empty());
 
     f.trigger(MenuId::mnuaffichforce);
@@ -64,14 +64,14 @@ void TestForcesPath::forcesThenSpringRun()
     d.queueInput(QStringLiteral("3"));
     d.queueInput(QStringLiteral("0"));
     f.modifyFrame().okButton()->click();
-    QCOMPARE(s.forceList.fx[1], 3.0);
-    QCOMPARE(s.forceList.fy[1], 0.0);
+    QCOMPARE(s.forceList.at(1).fx, 3.0);
+    QCOMPARE(s.forceList.at(1).fy, 0.0);
 
     // Both deleted: F1 first, the list shifts down.
     d.queueInput(QStringLiteral("F1"));
     f.trigger(MenuId::mnusuppr);
     QCOMPARE(s.forceList.count, 1);
-    QCOMPARE(s.forceList.names[1], QStringLiteral("F2"));
+    QCOMPARE(s.forceList.at(1).name, QStringLiteral("F2"));
     d.queueInput(QStringLiteral("F2"));
     f.trigger(MenuId::mnusuppr);
     QCOMPARE(s.forceList.count, 0);

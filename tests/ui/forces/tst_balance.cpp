@@ -29,10 +29,11 @@ struct BalanceFixture : ForcesFixture {
         Session& s = session();
         int pending = -1;
         const int i = appendForce(s.forceList, QString::fromUtf8(name), pending, s.colours.force);
-        s.forceList.fx[std::size_t(i)] = fx;
-        s.forceList.fy[std::size_t(i)] = fy;
-        s.forceList.pointX[std::size_t(i)] = at.x() * s.scales.force;
-        s.forceList.pointY[std::size_t(i)] = at.y() * s.scales.force;
+        ForceEntry& force = s.forceList.at(i);
+        force.fx = fx;
+        force.fy = fy;
+        force.pointX = at.x() * s.scales.force;
+        force.pointY = at.y() * s.scales.force;
     }
 
     bool near(double a, double b) const { return std::abs(a - b) < 1e-3; }

@@ -72,14 +72,14 @@ void TestCentralForces::newtonDefaults()
     QVERIFY(std::abs(s.forces.lawConstant - 3.99e14) < 0.01e14);
     QCOMPARE(s.forces.centreY, -3e7);
     QCOMPARE(s.forceList.count, 1);
-    QCOMPARE(s.forceList.names[1], QStringLiteral("Fg"));
-    QCOMPARE(s.forceList.fx[1], 0.0);
-    QVERIFY(std::abs(s.forceList.fy[1] + 0.443) < 0.001);
+    QCOMPARE(s.forceList.at(1).name, QStringLiteral("Fg"));
+    QCOMPARE(s.forceList.at(1).fx, 0.0);
+    QVERIFY(std::abs(s.forceList.at(1).fy + 0.443) < 0.001);
     // The pending colour went to the entry; 0.443 N is drawn 2.2 cm long.
-    QCOMPARE(s.forceList.colours[1], 65280.0f);
+    QCOMPARE(s.forceList.at(1).colour, 65280.0f);
     QCOMPARE(s.annotations.pendingColour, -1);
     QVERIFY(qFuzzyCompare(s.scales.force, 0.2 / 390));
-    QCOMPARE(s.forceList.pointX[1] / s.scales.force, LawFixture::kOrigin.x());
+    QCOMPARE(s.forceList.at(1).pointX / s.scales.force, LawFixture::kOrigin.x());
     QVERIFY(f.pixelsNear(LawFixture::kOrigin + QPointF(0, 600), 65280) > 0);
     QCOMPARE(f.pixelsNear(LawFixture::kOrigin + QPointF(0, -600), 65280), 0);
 }
@@ -94,8 +94,8 @@ void TestCentralForces::secondNewtonAppendsWithoutRescale()
     f.answer({"6,38E6", "5,98E24", "0", "-6E7"});
     f.trigger(MenuId::mnunewton);
     QCOMPARE(s.forceList.count, 2);
-    QCOMPARE(s.forceList.names[2], QStringLiteral("Fg"));
-    QVERIFY(std::abs(s.forceList.fy[2] + 0.443 / 4) < 0.001);
+    QCOMPARE(s.forceList.at(2).name, QStringLiteral("Fg"));
+    QVERIFY(std::abs(s.forceList.at(2).fy + 0.443 / 4) < 0.001);
     QCOMPARE(s.scales.force, scale);
 }
 
@@ -122,12 +122,12 @@ void TestCentralForces::coulombPushesAway()
     QCOMPARE(int(s.forces.law), 6);
     QVERIFY(std::abs(s.forces.lawConstant - 1.44e-9) < 1e-20);
     QCOMPARE(s.forceList.count, 1);
-    QCOMPARE(s.forceList.names[1], QStringLiteral("Fe"));
-    QCOMPARE(s.forceList.fx[1], 0.0);
-    QVERIFY(s.forceList.fy[1] < 0);  // downwards, away from O above
-    QVERIFY(std::abs(s.forceList.fy[1] + 2.304e-24) < 1e-27);
+    QCOMPARE(s.forceList.at(1).name, QStringLiteral("Fe"));
+    QCOMPARE(s.forceList.at(1).fx, 0.0);
+    QVERIFY(s.forceList.at(1).fy < 0);  // downwards, away from O above
+    QVERIFY(std::abs(s.forceList.at(1).fy + 2.304e-24) < 1e-27);
     // Rescaled to draw it; O marked.
-    const auto colour = static_cast<ColourNumber>(s.forceList.colours[1]);
+    const auto colour = static_cast<ColourNumber>(s.forceList.at(1).colour);
     QVERIFY(f.pixelsNear(origin + QPointF(0, 300), colour) > 0);
     QVERIFY(f.pixelsNear(f.at(0, 0.01) + QPointF(80, 0), s.colours.trajectory) > 0);
 }
@@ -154,7 +154,7 @@ void TestCentralForces::scaleRefusalsResetTheScene()
     LawFixture f;
     Session& s = f.session();
     s.forceList.count = 1;
-    s.forceList.names[1] = QStringLiteral("P");
+    s.forceList.at(1).name = QStringLiteral("P");
     for (const QString& a : answers) f.dialogs->queueInput(a);
     f.window->action(testing::menuIdNamed(command)).trigger();
     QCOMPARE(f.messages().size(), std::size_t(1));
@@ -173,7 +173,7 @@ void TestCentralForces::emptyAnswersAndSeparators()
     LawFixture f;
     Session& s = f.session();
     s.forceList.count = 1;
-    s.forceList.names[1] = QStringLiteral("P");
+    s.forceList.at(1).name = QStringLiteral("P");
     s.forces.law = ForceLaw::UniformGravity;
 
     // Cancel at the first question: nothing changes.
@@ -187,7 +187,7 @@ void TestCentralForces::emptyAnswersAndSeparators()
     f.dialogs->queueInputCancel();
     f.trigger(MenuId::mnunewton);
     QCOMPARE(s.forceList.count, 1);
-    QCOMPARE(s.forceList.names[1], QStringLiteral("P"));
+    QCOMPARE(s.forceList.at(1).name, QStringLiteral("P"));
     QCOMPARE(s.forces.bodyRadius, 7e6);
     QCOMPARE(int(s.forces.law), 5);
 
@@ -199,7 +199,7 @@ void TestCentralForces::emptyAnswersAndSeparators()
     QCOMPARE(f.lastMessage(), QStringLiteral("Utiliser la virgule au lieu du point"));
     QCOMPARE(f.inputs()[3].text, QStringLiteral("Rayon de l'astre en m : "));
     QCOMPARE(s.forceList.count, 2);
-    QCOMPARE(s.forceList.names[2], QStringLiteral("Fg"));
+    QCOMPARE(s.forceList.at(2).name, QStringLiteral("Fg"));
 
     // Coulomb: cancel at the charge gives the entry back and the law.
     f.dialogs->queueInputCancel();

@@ -72,16 +72,16 @@ void TestForceCommands::addedForceIsDrawnAndDrivesTheRun()
     const VectorComponents v = f.dragged(from, to);
     const ForceList& list = s.forceList;
     QCOMPARE(list.count, 1);
-    QCOMPARE(list.names[1], QStringLiteral("F1"));
-    QVERIFY(near(list.fx[1], v.x) && near(list.fy[1], v.y));
-    QVERIFY(near(list.pointX[1] / s.scales.force, f.received(from).x()));
-    QVERIFY(near(list.pointY[1] / s.scales.force, f.received(from).y()));
+    QCOMPARE(list.at(1).name, QStringLiteral("F1"));
+    QVERIFY(near(list.at(1).fx, v.x) && near(list.at(1).fy, v.y));
+    QVERIFY(near(list.at(1).pointX / s.scales.force, f.received(from).x()));
+    QVERIFY(near(list.at(1).pointY / s.scales.force, f.received(from).y()));
     QVERIFY(!f.canvas().modes().forceMode);
     QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
     QVERIFY(!f.window->scaleBox()->isEnabled());
     QCOMPARE(f.value(StripSlot::Vx), componentText(v.x));
     // Shaft and head in the force colour.
-    const auto colour = static_cast<ColourNumber>(list.colours[1]);
+    const auto colour = static_cast<ColourNumber>(list.at(1).colour);
     QVERIFY(f.pixelsNear((from + to) / 2 + QPointF(100, -67), colour) > 0);
     QVERIFY(f.pixelsNear(to, colour) > 0);
 
@@ -138,8 +138,8 @@ void TestForceCommands::addWithoutAForce()
     QVERIFY(!f.canvas().modes().forceMode);
     if (count == 2) {
         // Too short for a name or a head, but kept.
-        QCOMPARE(s.forceList.names[2], name);
-        QVERIFY(s.forceList.fx[2] > 0);
+        QCOMPARE(s.forceList.at(2).name, name);
+        QVERIFY(s.forceList.at(2).fx > 0);
     }
 }
 
@@ -155,7 +155,7 @@ void TestForceCommands::addWithoutItsDragLeavesNoEntry()
     f.addForce(QStringLiteral("A"), QPointF(5000, 3000), QPointF(5000 + N, 3000));
     QVERIFY(f.messages().empty());
     QCOMPARE(s.forceList.count, 1);
-    QVERIFY(s.forceList.fx[1] > 0);
+    QVERIFY(s.forceList.at(1).fx > 0);
 }
 
 void TestForceCommands::weightQuestions_data()
@@ -209,8 +209,8 @@ void TestForceCommands::weightQuestions()
              QStringLiteral("Pour conserver tout de même la valeur de P, clicker sur OK"));
 
     QCOMPARE(s.forceList.count, cancel ? 1 : 2);
-    QCOMPARE(s.forceList.names[1], QStringLiteral("F"));
-    if (!cancel) QCOMPARE(s.forceList.names[2], name);
+    QCOMPARE(s.forceList.at(1).name, QStringLiteral("F"));
+    if (!cancel) QCOMPARE(s.forceList.at(2).name, name);
 }
 
 void TestForceCommands::fullListIsRefused()
@@ -220,7 +220,7 @@ void TestForceCommands::fullListIsRefused()
     for (int i = 1; i <= 10; ++i) {
         int none = -1;
         appendForce(s.forceList, QStringLiteral("F%1").arg(i), none, s.colours.force);
-        s.forceList.fx[std::size_t(i)] = i;
+        s.forceList.at(i).fx = i;
     }
     s.balance.showSum = true;
     f.dialogs->queueInput(QStringLiteral("G"));
@@ -267,8 +267,10 @@ void TestForceCommands::unknownNames()
     QCOMPARE(f.lastMessage(), QStringLiteral("Nom de force inconnu"));
     QCOMPARE(f.messages().back().title, title);
     QCOMPARE(s.forceList.count, 2);
-    QCOMPARE(s.forceList.fx, before.fx);
-    QCOMPARE(s.forceList.pointX, before.pointX);
+    for (int i = 1; i <= 2; ++i) {
+        QCOMPARE(s.forceList.at(i).fx, before.at(i).fx);
+        QCOMPARE(s.forceList.at(i).pointX, before.at(i).pointX);
+    }
     QVERIFY(!f.modifyFrame().isVisible());
     QVERIFY(!f.canvas().modes().forceDragActive);
 }
@@ -297,18 +299,18 @@ void TestForceCommands::removeMiddleOfThree()
     const ForceList& list = s.forceList;
     QCOMPARE(list.count, 2);
     for (auto [now, was] : {std::pair{1, 1}, std::pair{2, 3}}) {
-        const auto a = std::size_t(now), b = std::size_t(was);
-        QCOMPARE(list.names[a], before.names[b]);
-        QCOMPARE(list.colours[a], before.colours[b]);
-        QCOMPARE(list.fx[a], before.fx[b]);
-        QCOMPARE(list.pointX[a], before.pointX[b]);
-        QCOMPARE(list.pointY[a], before.pointY[b]);
+        const ForceEntry &a = list.at(now), &b = before.at(was);
+        QCOMPARE(a.name, b.name);
+        QCOMPARE(a.colour, b.colour);
+        QCOMPARE(a.fx, b.fx);
+        QCOMPARE(a.pointX, b.pointX);
+        QCOMPARE(a.pointY, b.pointY);
     }
-    QCOMPARE(list.colours[2], float(colours[2]));
+    QCOMPARE(list.at(2).colour, float(colours[2]));
     QCOMPARE(s.forces.lawConstant, 20.0);  // the spring still pulls
     QCOMPARE(f.pixelsNear(middle, colours[1]), 0);  // erased
     // The base acceleration no longer counts F2.
-    QVERIFY(near(s.run.baseAccelX, (list.fx[1] + list.fx[2]) / s.params.mass));
+    QVERIFY(near(s.run.baseAccelX, (list.at(1).fx + list.at(2).fx) / s.params.mass));
 
     // The entry of a central force takes its law's constant with it.
     f.addForce(QStringLiteral("Fg"), starts[0], starts[0] + QPointF(0, N));
@@ -369,7 +371,7 @@ void TestForceCommands::removeSpecialForces()
     QCOMPARE(s.forces.lawConstant, spring && !alreadyDeleted ? 0.0 : 20.0);
     QCOMPARE(s.forces.frictionCoefficient, spring || alreadyDeleted ? 0.5 : 0.0);
     QCOMPARE(s.forceList.count, 1);
-    QCOMPARE(s.forceList.names[1], QStringLiteral("P"));
+    QCOMPARE(s.forceList.at(1).name, QStringLiteral("P"));
     QVERIFY(f.messages().empty());
 }
 
@@ -406,10 +408,10 @@ void TestForceCommands::modifyByValue()
     const QPointF a(4000, 4000);
     // F1 is 2 N along x (made exact so that the refusals can be compared).
     f.addForce(QStringLiteral("F1"), a, a + QPointF(2 * N, 0));
-    s.forceList.fx[1] = 2;
-    s.forceList.fy[1] = 0;
+    s.forceList.at(1).fx = 2;
+    s.forceList.at(1).fy = 0;
     if (forces == 2) f.addForce(QStringLiteral("F2"), QPointF(8000, 4000), QPointF(8000, 3000));
-    const QPointF point(s.forceList.pointX[1], s.forceList.pointY[1]);
+    const QPointF point(s.forceList.at(1).pointX, s.forceList.at(1).pointY);
     const double scale = s.scales.force;
     s.balance.showSum = true;
 
@@ -429,19 +431,19 @@ void TestForceCommands::modifyByValue()
     QCOMPARE(f.lastMessage(), message);
     QCOMPARE(frame.isVisible(), message == "Réessayer");
     // 90 and 180 degrees give exact zeros; the other component goes through 3.14159.
-    QVERIFY(near(s.forceList.fx[1], fx, 1e-9) && near(s.forceList.fy[1], fy, 1e-9));
-    if (fx == 0) QCOMPARE(s.forceList.fx[1], 0.0);
-    if (fy == 0) QCOMPARE(s.forceList.fy[1], 0.0);
+    QVERIFY(near(s.forceList.at(1).fx, fx, 1e-9) && near(s.forceList.at(1).fy, fy, 1e-9));
+    if (fx == 0) QCOMPARE(s.forceList.at(1).fx, 0.0);
+    if (fy == 0) QCOMPARE(s.forceList.at(1).fy, 0.0);
     QVERIFY(qFuzzyCompare(s.scales.force * 390, newtonsPerCm));
     // The application point stays where it was on the canvas.
-    QVERIFY(near(s.forceList.pointX[1] / s.scales.force, point.x() / scale, 1e-6));
-    QVERIFY(near(s.forceList.pointY[1] / s.scales.force, point.y() / scale, 1e-6));
+    QVERIFY(near(s.forceList.at(1).pointX / s.scales.force, point.x() / scale, 1e-6));
+    QVERIFY(near(s.forceList.at(1).pointY / s.scales.force, point.y() / scale, 1e-6));
     if (message.isEmpty()) {
         // Drawn at the new scale: 20 N up is 4 cm at 5 N per cm.
         const QPointF tail = point / scale;
         const QPointF tip = tail + QPointF(fx, -fy) * (390 / newtonsPerCm);
         QVERIFY(f.pixelsNear(tip + (tail - tip) * 0.1, static_cast<ColourNumber>(
-                                                            s.forceList.colours[1])) > 0);
+                                                            s.forceList.at(1).colour)) > 0);
     }
 }
 
@@ -477,8 +479,8 @@ void TestForceCommands::modifyByComponents()
     ForceCommandsFixture f;
     Session& s = f.session();
     f.addForce(QStringLiteral("F"), QPointF(4000, 4000), QPointF(4000 + 2 * N, 4000));
-    s.forceList.fx[1] = 2;
-    s.forceList.fy[1] = 0;
+    s.forceList.at(1).fx = 2;
+    s.forceList.at(1).fy = 0;
     s.frame.axisAngle = axisAngle;
 
     f.dialogs->queueInput(QStringLiteral("F"));
@@ -494,8 +496,9 @@ void TestForceCommands::modifyByComponents()
     QCOMPARE(asked[asked.size() - 2].title, QStringLiteral("Coordonnées"));
     QCOMPARE(asked.back().text, prompts[1]);
     QCOMPARE(f.lastMessage(), message);
-    QVERIFY2(near(s.forceList.fx[1], fx, 1e-9) && near(s.forceList.fy[1], fy, 1e-9),
-             qPrintable(QStringLiteral("%1 %2").arg(s.forceList.fx[1]).arg(s.forceList.fy[1])));
+    const ForceEntry& force = s.forceList.at(1);
+    QVERIFY2(near(force.fx, fx, 1e-9) && near(force.fy, fy, 1e-9),
+             qPrintable(QStringLiteral("%1 %2").arg(force.fx).arg(force.fy)));
     // A refused entry opens the frame again on the same force.
     QCOMPARE(frame.isVisible(), !message.isEmpty());
     if (!message.isEmpty()) QCOMPARE(f.forces->selectedForce(), 1);
@@ -508,7 +511,7 @@ void TestForceCommands::moveToTheNextRelease()
     const QPointF from(4000, 4000), to(4000, 4000 - 2 * N);
     f.addForce(QStringLiteral("F"), from, to);
     f.addForce(QStringLiteral("G"), QPointF(8000, 5000), QPointF(8000 + N, 5000));
-    const auto colour = static_cast<ColourNumber>(s.forceList.colours[1]);
+    const auto colour = static_cast<ColourNumber>(s.forceList.at(1).colour);
     const QPointF shaft = f.received(from) + QPointF(0, -N);
     QVERIFY(f.pixelsNear(shaft, colour) > 0);
     f.canvas().modes().segmentMode = true;  // a drawing mode left on
@@ -526,14 +529,14 @@ void TestForceCommands::moveToTheNextRelease()
 
     QVERIFY(!f.canvas().modes().forceDragActive);
     const QPointF at = f.received(target);
-    QVERIFY(near(s.forceList.pointX[1], s.scales.force * at.x()));
-    QVERIFY(near(s.forceList.pointY[1], s.scales.force * at.y()));
+    QVERIFY(near(s.forceList.at(1).pointX, s.scales.force * at.x()));
+    QVERIFY(near(s.forceList.at(1).pointY, s.scales.force * at.y()));
     QCOMPARE(f.pixelsNear(shaft, colour), 0);
     QVERIFY(f.pixelsNear(at + QPointF(0, -N), colour) > 0);
     // The next release moves nothing.
     f.mouse(QEvent::MouseButtonPress, QPointF(9000, 2000), Qt::LeftButton, Qt::LeftButton);
     f.mouse(QEvent::MouseButtonRelease, QPointF(9000, 2000), Qt::LeftButton, Qt::NoButton);
-    QVERIFY(near(s.forceList.pointX[1], s.scales.force * at.x()));
+    QVERIFY(near(s.forceList.at(1).pointX, s.scales.force * at.x()));
 }
 
 QTEST_MAIN(TestForceCommands)

@@ -15,11 +15,11 @@ namespace {
 void putForce(Session& s, const QString& name, double fx, double fy)
 {
     int none = -1;
-    const auto i = std::size_t(appendForce(s.forceList, name, none, s.colours.force));
-    s.forceList.fx[i] = fx;
-    s.forceList.fy[i] = fy;
-    s.forceList.pointX[i] = 4000 * s.scales.force;
-    s.forceList.pointY[i] = 4000 * s.scales.force;
+    ForceEntry& force = s.forceList.at(appendForce(s.forceList, name, none, s.colours.force));
+    force.fx = fx;
+    force.fy = fy;
+    force.pointX = 4000 * s.scales.force;
+    force.pointY = 4000 * s.scales.force;
 }
 
 QStringList rowTexts(const Grid& g, int row)

@@ -17,20 +17,21 @@ void addOneForce(Session& s)
 {
     ForceList& list = s.forceList;
     list.count = 1;
-    list.names[1] = QStringLiteral("P");
-    list.fx[1] = 0;
-    list.fy[1] = -2;
-    list.pointX[1] = 6000 * s.scales.force;
-    list.pointY[1] = 2000 * s.scales.force;
+    ForceEntry& p = list.at(1);
+    p.name = QStringLiteral("P");
+    p.fx = 0;
+    p.fy = -2;
+    p.pointX = 6000 * s.scales.force;
+    p.pointY = 2000 * s.scales.force;
 }
 
 bool sameList(const ForceList& a, const ForceList& b)
 {
     if (a.count != b.count) return false;
     for (int i = 1; i <= a.count; ++i) {
-        const auto k = std::size_t(i);
-        if (a.names[k] != b.names[k] || a.fx[k] != b.fx[k] || a.fy[k] != b.fy[k] ||
-            a.pointX[k] != b.pointX[k] || a.pointY[k] != b.pointY[k])
+        const ForceEntry &x = a.at(i), &y = b.at(i);
+        if (x.name != y.name || x.fx != y.fx || x.fy != y.fy || x.pointX != y.pointX ||
+            x.pointY != y.pointY)
             return false;
     }
     return true;
@@ -102,7 +103,7 @@ void TestFrictionSpring::fluidFrictionThroughTheFrame()
     QVERIFY(sameList(s.forceList, before));
     QVERIFY(f.messages().empty());
     // Drawn from the origin, 1 cm to the left (1 cm for 1 N).
-    const auto colour = static_cast<ColourNumber>(s.forceList.colours[0]);
+    const auto colour = static_cast<ColourNumber>(s.forceList.nextColour);
     QVERIFY(f.pixelsNear(LawFixture::kOrigin + QPointF(-200, 0), colour) > 0);
     QCOMPARE(f.pixelsNear(LawFixture::kOrigin + QPointF(-600, 0), colour), 0);
 }
@@ -322,7 +323,7 @@ void TestFrictionSpring::longFrictionChangesTheScaleOnce()
     LawFixture f;
     Session& s = f.session();
     addOneForce(s);
-    const double point = s.forceList.pointX[1] / s.scales.force;
+    const double point = s.forceList.at(1).pointX / s.scales.force;
     s.initialVelocity.vx = 30;  // 2 x 30 = 60 N: 60 cm at 1 cm for 1 N
     f.answer({"Ff"});
     f.trigger(MenuId::mnufrottfluide);
@@ -333,7 +334,7 @@ void TestFrictionSpring::longFrictionChangesTheScaleOnce()
     QCOMPARE(f.messages().back().title, QStringLiteral("force de frottements"));
     QVERIFY(qFuzzyCompare(s.scales.force, 5.0 / 390));
     // The other force stays where it was drawn.
-    QVERIFY(qFuzzyCompare(s.forceList.pointX[1] / s.scales.force, point));
+    QVERIFY(qFuzzyCompare(s.forceList.at(1).pointX / s.scales.force, point));
 }
 
 void TestFrictionSpring::frictionItemsFollowTheLaw()
@@ -415,7 +416,7 @@ void TestFrictionSpring::spring()
     QVERIFY(sameList(s.forceList, before));
     QVERIFY(f.messages().empty());
     // T drawn from the origin; O marked in the trajectory colour.
-    const auto colour = static_cast<ColourNumber>(s.forceList.colours[0]);
+    const auto colour = static_cast<ColourNumber>(s.forceList.nextColour);
     QVERIFY(f.pixelsNear(LawFixture::kOrigin + QPointF(tx, -ty) * 390 / 2, colour) > 0);
     const QPointF o = f.at(s.forces.centreX, s.forces.centreY);
     QVERIFY(f.pixelsNear(o + QPointF(0, -80), s.colours.trajectory) > 0);

@@ -55,9 +55,10 @@ struct Fixture : vortilo::testing::ScriptedWindow {
     {
         ForceList& list = session().forceList;
         ++list.count;
-        list.names[std::size_t(list.count)] = name;
-        list.fx[std::size_t(list.count)] = fx;
-        list.fy[std::size_t(list.count)] = fy;
+        ForceEntry& force = list.at(list.count);
+        force.name = name;
+        force.fx = fx;
+        force.fy = fy;
     }
 };
 

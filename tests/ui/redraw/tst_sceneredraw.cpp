@@ -73,11 +73,11 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         s.fields.electricBaseY = 2000 * s.scales.field;
         s.forces.magneticField = 0.001;
         s.forceList.count = 1;
-        s.forceList.names[1] = QStringLiteral("F1");
-        s.forceList.fx[1] = 1;
-        s.forceList.fy[1] = 1;
-        s.forceList.pointX[1] = 3000 * s.scales.force;
-        s.forceList.pointY[1] = 3000 * s.scales.force;
+        s.forceList.at(1).name = QStringLiteral("F1");
+        s.forceList.at(1).fx = 1;
+        s.forceList.at(1).fy = 1;
+        s.forceList.at(1).pointX = 3000 * s.scales.force;
+        s.forceList.at(1).pointY = 3000 * s.scales.force;
         s.balance.showSum = true;
         s.balance.sumX = 1;
         s.balance.sumY = 1;
@@ -168,7 +168,7 @@ void TestSceneRedraw::stepsInOrder()
     QCOMPARE(rec.count(Kind::Marker), 3);
     // The redraw stores the field's angle and puts the spring's base at O.
     QCOMPARE(s.fields.electricAngle, 0.0);
-    QCOMPARE(s.forceList.pointX[2], 5000 * s.scales.force);
+    QCOMPARE(s.forceList.prepared().pointX, 5000 * s.scales.force);
     QVERIFY(!f.shown(StripSlot::Alpha));
     QCOMPARE(f.caption(StripSlot::V), QStringLiteral("B(T)"));
     QVERIFY(f.window->action(MenuId::mnuaxes).isEnabled());
@@ -249,10 +249,10 @@ void TestSceneRedraw::zoomedViewDrawsThickAndKeepsLayout()
     f.placeOrigin(QPointF(5000, 4000));
     s.frame.axesDrawn = true;
     s.forceList.count = 1;
-    s.forceList.names[1] = QStringLiteral("F");
-    s.forceList.fx[1] = 1;
-    s.forceList.pointX[1] = 3000 * s.scales.force;
-    s.forceList.pointY[1] = 3000 * s.scales.force;
+    s.forceList.at(1).name = QStringLiteral("F");
+    s.forceList.at(1).fx = 1;
+    s.forceList.at(1).pointX = 3000 * s.scales.force;
+    s.forceList.at(1).pointY = 3000 * s.scales.force;
     // A zoom: canvas corners moved, factor 8.
     s.frame.zoomFactor = 8;
     s.frame.canvasLeft = 800;
@@ -263,7 +263,7 @@ void TestSceneRedraw::zoomedViewDrawsThickAndKeepsLayout()
     s.run.yStop = 2.5;
 
     const ColourNumber forceColour = rgbColour(1, 2, 3);  // used by nothing else
-    s.forceList.colours[1] = static_cast<float>(forceColour);
+    s.forceList.at(1).colour = static_cast<float>(forceColour);
     s.colours.axes = rgbColour(128, 0, 0);
 
     RecordingSurface rec;

@@ -64,8 +64,8 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         }
         s.trajectory.pointCount = 3;
         s.forceList.count = 1;
-        s.forceList.names[1] = QStringLiteral("P");
-        s.forceList.fy[1] = -9.81;
+        s.forceList.at(1).name = QStringLiteral("P");
+        s.forceList.at(1).fy = -9.81;
     }
     static QByteArray bytes(const QString& file)
     {

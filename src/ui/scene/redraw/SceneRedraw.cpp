@@ -153,10 +153,10 @@ void SceneRedraw::placeNextForceAtOrigin()
     ForceList& list = s_.forceList;
     if (specialForceVectors(s_.specialForces, s_.forces, list, s_.scales, s_.frame).empty())
         return;
-    // The friction and spring commands take the next slot from here.
-    const auto next = static_cast<std::size_t>(std::clamp(list.count, 0, ForceList::kMaxForces) + 1);
-    list.pointX[next] = s_.frame.originX / s_.frame.metresPerUnit * s_.scales.force;
-    list.pointY[next] = s_.frame.originY / s_.frame.metresPerUnit * s_.scales.force;
+    // The friction and spring commands take the prepared entry from here.
+    ForceEntry& next = list.prepared();
+    next.pointX = s_.frame.originX / s_.frame.metresPerUnit * s_.scales.force;
+    next.pointY = s_.frame.originY / s_.frame.metresPerUnit * s_.scales.force;
 }
 
 void SceneRedraw::refreshGraphs()

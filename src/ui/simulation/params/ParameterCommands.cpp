@@ -67,12 +67,11 @@ bool ParameterCommands::weightAccepted()
     Session& s = window_.session();
     const ForceList& list = s.forceList;
     const double mg = s.params.mass * s.params.gravity;
-    const int count = std::clamp(list.count, 0, ForceList::kSlots - 1);
     auto shown = [&s](double v) { return formatNumber(v, QStringLiteral("#0.00"), s.decimalComma); };
-    for (int i = 1; i <= count; ++i) {
-        if (list.names[std::size_t(i)].compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
+    for (const ForceEntry& force : list.entries()) {
+        if (force.name.compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
             continue;
-        const double p = std::hypot(list.fx[std::size_t(i)], list.fy[std::size_t(i)]);
+        const double p = std::hypot(force.fx, force.fy);
         // A zero P would divide by zero: it only matches a zero weight.
         const bool off = p == 0 ? mg != 0 : std::abs(p - mg) / p > 0.02;
         if (!off) continue;
