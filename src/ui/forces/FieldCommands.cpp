@@ -66,7 +66,7 @@ FieldCommands::FieldCommands(MainWindow& window, CanvasInteraction& canvas,
     ModifyFrame& frame = modifyFrame;
     // Modifier B narrows the strip; Annuler gives it back.
     connect(frame.cancelButton(), &QPushButton::clicked, this, &FieldCommands::restoreStrip);
-    frame.setTarget(kElectricTarget,
+    frame.setTarget(ModifyTarget::ElectricField,
                     {[this] {
                          const Session& s = window_.session();
                          ModifyFrame& f = modifyFrame_;
@@ -76,7 +76,7 @@ FieldCommands::FieldCommands(MainWindow& window, CanvasInteraction& canvas,
                              window_, std::round(s.fields.electricAngle)));
                      },
                      [this] { acceptElectric(); }});
-    frame.setTarget(kMagneticTarget,
+    frame.setTarget(ModifyTarget::MagneticField,
                     {[this] {
                          const Session& s = window_.session();
                          ModifyFrame& f = modifyFrame_;
@@ -284,7 +284,7 @@ void FieldCommands::modifyElectric()
     vectorlabels::setScaleEnabled(window_, false);
     s.fields.electricAngle = angleOf(ex, ey);
     modifyFrame_.open(
-        kElectricTarget, QStringLiteral("Modification du champ électrique"),
+        ModifyTarget::ElectricField, QStringLiteral("Modification du champ électrique"),
         vectorlabels::valueText(window_, std::hypot(ex, ey)),
         vectorlabels::angleText(window_, std::round(s.fields.electricAngle)));
 }
@@ -421,7 +421,7 @@ void FieldCommands::modifyMagnetic()
     narrowStrip(840);
     s.fields.shownFieldValue = std::abs(bz);
     showMagneticLabel();
-    modifyFrame_.open(kMagneticTarget,
+    modifyFrame_.open(ModifyTarget::MagneticField,
                                   QStringLiteral("Modification du champ magnétique"),
                                   vectorlabels::valueText(window_, std::abs(bz)),
                                   bz > 0 ? QStringLiteral("0") : QStringLiteral("180"));

@@ -20,8 +20,6 @@ class FieldCommands : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr ModifyTarget kElectricTarget = ModifyTarget::ElectricField;
-    static constexpr ModifyTarget kMagneticTarget = ModifyTarget::MagneticField;
 
     FieldCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame,
                   MagneticFrame& magneticFrame);

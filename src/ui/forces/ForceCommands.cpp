@@ -51,7 +51,7 @@ ForceCommands::ForceCommands(MainWindow& window, CanvasInteraction& canvas,
     canvas.addHandler(PointerFlag::ForceDrag, &moveGesture_);
 
     modifyFrame.setTarget(
-        kModifyTarget, {[this] {
+        ModifyTarget::Force, {[this] {
                             ModifyFrame& f = modifyFrame_;
                             f.valueBox()->setText(vectorlabels::valueText(window_, forceMagnitude_));
                             f.angleBox()->setText(vectorlabels::angleText(
@@ -272,7 +272,7 @@ void ForceCommands::openFrame(int i)
     forceMagnitude_ = std::hypot(v.x, v.y);
     s.vectorEdit.vectorAngle = angleOf(v.x, v.y);
     showForceLabels(v, s.vectorEdit.vectorAngle);
-    modifyFrame_.open(kModifyTarget, QStringLiteral("Modification de la force"),
+    modifyFrame_.open(ModifyTarget::Force, QStringLiteral("Modification de la force"),
                                   vectorlabels::valueText(window_, forceMagnitude_),
                                   vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
 }

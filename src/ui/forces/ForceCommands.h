@@ -21,7 +21,6 @@ class ForceCommands : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr ModifyTarget kModifyTarget = ModifyTarget::Force;
 
     // The force table goes back to the normal size through the frame commands.
     ForceCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame,

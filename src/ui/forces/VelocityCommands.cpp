@@ -42,7 +42,7 @@ VelocityCommands::VelocityCommands(MainWindow& window, CanvasInteraction& canvas
     window.bind(MenuId::mnuvitmodif, this, &VelocityCommands::modify);
     canvas.addHandler(PointerFlag::Velocity, &gesture_);
     ModifyFrame& frame = modifyFrame;
-    frame.setTarget(kModifyTarget, {[this] {
+    frame.setTarget(ModifyTarget::Velocity, {[this] {
                                         ModifyFrame& f = modifyFrame_;
                                         const Session& s = window_.session();
                                         f.valueBox()->setText(vectorlabels::valueText(
@@ -165,7 +165,7 @@ void VelocityCommands::modify()
     vectorlabels::showComponents(window_, v.vx, v.vy, s.vectorEdit.vectorAngle);
     window_.scale().setUnit(QStringLiteral("m/s"));
     v.speed = std::hypot(v.vx, v.vy);
-    modifyFrame_.open(kModifyTarget, QStringLiteral("Modification de la vitesse"),
+    modifyFrame_.open(ModifyTarget::Velocity, QStringLiteral("Modification de la vitesse"),
                                   vectorlabels::valueText(window_, v.speed),
                                   vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
 }

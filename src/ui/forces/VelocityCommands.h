@@ -18,7 +18,6 @@ class VelocityCommands : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr ModifyTarget kModifyTarget = ModifyTarget::Velocity;
 
     VelocityCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame);
 
