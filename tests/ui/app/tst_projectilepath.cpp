@@ -1,4 +1,4 @@
-#include "ForcesFixture.h"
+#include "../forces/ForcesFixture.h"
 
 #include "ui/app/CommandGroups.h"
 #include <QPushButton>
