@@ -1,8 +1,9 @@
 # The two commands of the README: `make run` and `make test`.
+# `make format` reformats the files scripts/check-format.sh reports.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench format clean
 
 run: build
 	./$(BUILD)/bin/vortilo
@@ -23,6 +24,13 @@ deps:
 
 bench: build
 	./scripts/run-benchmarks.sh $(BUILD)
+
+format: deps
+	@files=$$(./scripts/check-format.sh --list) || [ $$? -eq 1 ] || exit 1; \
+	if [ -n "$$files" ]; then \
+	  printf '%s\n' "$$files" | xargs -d '\n' $${CLANG_FORMAT:-clang-format} -i && \
+	  printf '%s\n' "$$files" | sed 's/^/Formaté : /'; \
+	fi
 
 clean:
 	rm -rf $(BUILD)

@@ -2,6 +2,7 @@
 #include "render/PrinterSurface.h"
 #include "render/QtColour.h"
 #include "render/RecordingSurface.h"
+#include "support/Near.h"
 
 #include <QPdfWriter>
 #include <QRandomGenerator>
@@ -249,8 +250,8 @@ void TestSurfaces::arcRules()
     QCOMPARE(c->startAngle, start);
     QCOMPARE(c->endAngle, end);
     QCOMPARE(c->arc.full, full);
-    QVERIFY(std::abs(c->arc.start - planStart) < 1e-12);
-    QVERIFY(std::abs(c->arc.span - planSpan) < 1e-12);
+    VERIFY_NEAR(c->arc.start, planStart, 1e-12);
+    VERIFY_NEAR(c->arc.span, planSpan, 1e-12);
     QCOMPARE(c->arc.radiusToStart, toStart);
     QCOMPARE(c->arc.radiusToEnd, toEnd);
     QCOMPARE(s.currentPosition(), QPointF(500, 400));

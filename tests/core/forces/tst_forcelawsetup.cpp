@@ -1,5 +1,6 @@
 #include "forces/ForceLawSetup.h"
 #include "forces/ForceListEditing.h"
+#include "support/Near.h"
 
 #include <QtTest>
 #include <cmath>
@@ -126,9 +127,8 @@ void TestForceLawSetup::startForces()
     QFETCH(double, expectedX);
     QFETCH(double, expectedY);
     const double size = std::max(std::hypot(expectedX, expectedY), 1e-300);
-    QVERIFY2(std::abs(force.x - expectedX) <= 1e-9 * size &&
-                 std::abs(force.y - expectedY) <= 1e-4 * size,
-             qPrintable(QStringLiteral("(%1, %2)").arg(force.x).arg(force.y)));
+    VERIFY_NEAR(force.x, expectedX, 1e-9 * size);
+    VERIFY_NEAR(force.y, expectedY, 1e-4 * size);
 }
 
 void TestForceLawSetup::centralForcesAtTheOriginAreNotNaN()
@@ -221,7 +221,7 @@ void TestForceLawSetup::centralForceScale()
     QFETCH(double, scale);
     QFETCH(double, expected);
     const double s = vortilo::centralForceScale({0.1 * component, component}, scale);
-    QVERIFY2(std::abs(s - expected) <= 1e-12 * expected, qPrintable(QString::number(s)));
+    VERIFY_NEAR_RELATIVE(s, expected, 1e-12);
 }
 
 void TestForceLawSetup::changingTheScaleKeepsCanvasPoints()

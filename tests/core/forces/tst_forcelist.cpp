@@ -2,6 +2,7 @@
 #include "forces/ForceListEditing.h"
 #include "forces/ForceTableRows.h"
 #include "shell/Session.h"
+#include "support/Near.h"
 
 #include <QtTest>
 #include <cmath>
@@ -122,12 +123,12 @@ void TestForceList::twoUnknownsBalanceTheSum()
     const auto x = solveTwoUnknowns({sx, sy}, angle1, angle2);
     QVERIFY(x);
     const double scale = std::max(1.0, std::hypot(sx, sy));
-    QVERIFY(std::abs(x->first.x + x->second.x + sx) < 1e-12 * scale);
-    QVERIFY(std::abs(x->first.y + x->second.y + sy) < 1e-12 * scale);
+    VERIFY_NEAR(x->first.x + x->second.x, -sx, 1e-12 * scale);
+    VERIFY_NEAR(x->first.y + x->second.y, -sy, 1e-12 * scale);
     // Each force lies along its own direction, as the program draws it.
     const VectorComponents u1 = componentsFromPolar(1, angle1), u2 = componentsFromPolar(1, angle2);
-    QVERIFY(std::abs(x->first.x * u1.y - x->first.y * u1.x) < 1e-12 * scale);
-    QVERIFY(std::abs(x->second.x * u2.y - x->second.y * u2.x) < 1e-12 * scale);
+    VERIFY_NEAR(x->first.x * u1.y, x->first.y * u1.x, 1e-12 * scale);
+    VERIFY_NEAR(x->second.x * u2.y, x->second.y * u2.x, 1e-12 * scale);
     auto sign = [](double v) { return v > 1e-12 ? 1.0 : v < -1e-12 ? -1.0 : 0.0; };
     QCOMPARE(sign(x->coefficient1), sign1);
     QCOMPARE(sign(x->coefficient2), sign2);
@@ -181,10 +182,10 @@ void TestForceList::tableRowsFollowTheModes()
     QCOMPARE(rows[1].magnitude, 2.0);
     QCOMPARE(rows[3].components.y, 10.0);
     QCOMPARE(rows[3].angle, 90.0);
-    QVERIFY(std::abs(rows[4].magnitude - 10) < 1e-4);
+    VERIFY_NEAR(rows[4].magnitude, 10, 1e-4);
     QCOMPARE(rows[4].angle, 30.0);
     QCOMPARE(rows[5].angle, 150.0);
-    QVERIFY(std::abs(rows[5].components.x + 8.66) < 1e-2);
+    VERIFY_NEAR(rows[5].components.x, -8.66, 1e-2);
 }
 
 QTEST_GUILESS_MAIN(TestForceList)

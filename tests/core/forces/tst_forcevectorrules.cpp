@@ -1,5 +1,6 @@
 #include "forces/ForceListEditing.h"
 #include "forces/ForceVectorRules.h"
+#include "support/Near.h"
 
 #include <QtTest>
 #include <cmath>
@@ -123,8 +124,8 @@ void TestForceVectorRules::turnedComponentsRoundTrip()
     const VectorComponents world{3, -4};
     for (double theta : {30.0, -45.0, 120.0}) {
         const VectorComponents back = fromTurnedComponents(rotatedComponents(world, theta), theta);
-        QVERIFY2(std::abs(back.x - world.x) < 1e-4 && std::abs(back.y - world.y) < 1e-4,
-                 qPrintable(QString::number(theta)));
+        VERIFY_NEAR2(back.x, world.x, 1e-4, qPrintable(QString::number(theta)));
+        VERIFY_NEAR2(back.y, world.y, 1e-4, qPrintable(QString::number(theta)));
     }
     // Axes turned by 30 degrees: F'x along x' is a force at 30 degrees.
     const VectorComponents along = fromTurnedComponents({2, 0}, 30);

@@ -1,5 +1,6 @@
 #include "forces/FieldTransitions.h"
 #include "forces/VectorGeometry.h"
+#include "support/Near.h"
 
 #include <QtTest>
 #include <cmath>
@@ -81,7 +82,7 @@ void TestForceVectors::typedAngles()
         if (want == 0)
             QCOMPARE(got, 0.0);
         else
-            QVERIFY2(std::abs(got - want) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
+            VERIFY_NEAR(got, want, 1e-9);
     }
 }
 
@@ -117,7 +118,7 @@ void TestForceVectors::rescaling()
         QVERIFY(dominant / result >= 390 && dominant / result <= 5 * 390);
         return;
     }
-    QVERIFY(qFuzzyCompare(result, expected) || result == expected);
+    VERIFY_NEAR_RELATIVE(result, expected, 1e-12);
     if (result > 0 && dominant > 0 && std::isfinite(dominant)) {
         QVERIFY(dominant / result >= 390 - 1e-9);
         QVERIFY(dominant / result <= 5 * 390 + 1e-9);
@@ -130,8 +131,8 @@ void TestForceVectors::tailKeepsItsCanvasPoint()
     const double oldScale = 10000.0 / 390, newScale = 50000.0 / 390;
     const QPointF stored(3000 * oldScale, 2000 * oldScale);
     const QPointF moved = rescaledPoint(stored, oldScale, newScale);
-    QVERIFY(qFuzzyCompare(moved.x() / newScale, 3000.0));
-    QVERIFY(qFuzzyCompare(moved.y() / newScale, 2000.0));
+    VERIFY_NEAR_RELATIVE(moved.x() / newScale, 3000.0, 1e-12);
+    VERIFY_NEAR_RELATIVE(moved.y() / newScale, 2000.0, 1e-12);
 }
 
 void TestForceVectors::fieldCommands_data()
@@ -190,8 +191,8 @@ void TestForceVectors::fieldCommands()
     QCOMPARE(int(model.law), lawAfter);
     QCOMPARE(int(model.frictionKind), kindAfter);
     QCOMPARE(model.gravityX, 0.0);
-    QVERIFY(qFuzzyCompare(1 + model.gravityY, 1 + gravityY));
-    QVERIFY(qFuzzyCompare(1 + fields.inclinedGravity, 1 + inclined));
+    VERIFY_NEAR_RELATIVE(1 + model.gravityY, 1 + gravityY, 1e-12);
+    VERIFY_NEAR_RELATIVE(1 + fields.inclinedGravity, 1 + inclined, 1e-12);
     if (command == "Supprimer") {
         QCOMPARE(model.electricX, 0.0);
         QCOMPARE(run.baseAccelX, 0.0);
@@ -215,10 +216,10 @@ void TestForceVectors::magneticButtons()
     QCOMPARE(fields.shownFieldValue, 0.0);
     divideMagneticStep(fields);
     divideMagneticStep(fields);
-    QVERIFY(qFuzzyCompare(fields.magneticStep, 1e-5));
+    VERIFY_NEAR_RELATIVE(fields.magneticStep, 1e-5, 1e-12);
     increaseMagnetic(fields);
     reverseMagnetic(model, fields);
-    QVERIFY(qFuzzyCompare(model.magneticField, 1e-5));
+    VERIFY_NEAR_RELATIVE(model.magneticField, 1e-5, 1e-12);
     QVERIFY(!fields.magneticInward);
 
     // The step never reaches 0 or infinity, so the buttons keep working.

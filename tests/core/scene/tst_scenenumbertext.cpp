@@ -1,6 +1,7 @@
 #include "scene/SceneFieldReader.h"
 #include "scene/SceneNumberText.h"
 #include "shell/AppError.h"
+#include "support/Near.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -115,7 +116,7 @@ void TestSceneNumberText::doublesSurviveTheirText()
         const auto back = parseSceneNumber(first);
         QVERIFY2(back.has_value(), first.constData());
         QCOMPARE(sceneDoubleText(*back), first);
-        QVERIFY(qAbs(*back - v) <= qAbs(v) * 1e-14);
+        VERIFY_NEAR_RELATIVE(*back, v, 1e-14);
     }
     const auto huge = parseSceneNumber("1E+400");
     QVERIFY(huge && qIsInf(*huge));

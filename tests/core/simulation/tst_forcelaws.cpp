@@ -1,6 +1,7 @@
 #include "RunFixtures.h"
 #include "shell/AppError.h"
 #include "simulation/ForceLaws.h"
+#include "support/Near.h"
 
 #include <QtTest>
 #include <functional>
@@ -167,10 +168,8 @@ void ForceLawsTest::acceleration()
     prepareBaseAcceleration(s);
     const double x = s.frame.originX + X, y = s.frame.originY - Y;
     const double tolerance = 1e-12 * (1 + std::abs(ax) + std::abs(ay));
-    QVERIFY2(std::abs(accelerationX(s, x, y, vx, vy) - ax) <= tolerance,
-             qPrintable(QString::number(accelerationX(s, x, y, vx, vy), 'g', 17)));
-    QVERIFY2(std::abs(accelerationY(s, x, y, vx, vy) - ay) <= tolerance,
-             qPrintable(QString::number(accelerationY(s, x, y, vx, vy), 'g', 17)));
+    VERIFY_NEAR(accelerationX(s, x, y, vx, vy), ax, tolerance);
+    VERIFY_NEAR(accelerationY(s, x, y, vx, vy), ay, tolerance);
 }
 
 void ForceLawsTest::forceListCountsOnlyForSomeLaws_data()

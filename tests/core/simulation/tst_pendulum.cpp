@@ -1,6 +1,7 @@
 #include "RunFixtures.h"
 #include "simulation/Pendulum.h"
 #include "simulation/RunEngine.h"
+#include "support/Near.h"
 
 #include <QtTest>
 #include <cmath>
@@ -152,9 +153,9 @@ void PendulumTest::smallAnglePeriodAndAmplitude()
     QVERIFY(crossings.size() >= 3);
     const double period = (crossings.last() - crossings.first()) / (crossings.size() - 1);
     const double smallAngle = 2 * M_PI * std::sqrt(1 / 9.81);  // 2.006 s
-    QVERIFY2(std::abs(period - smallAngle) / smallAngle < 5e-4, qPrintable(QString::number(period)));
+    VERIFY_NEAR_RELATIVE(period, smallAngle, 5e-4);
     // Without damping the amplitude stays theta0.
-    QVERIFY(std::abs(largestAngle(s, 6000, 8000) - theta0) < 1e-6);
+    VERIFY_NEAR(largestAngle(s, 6000, 8000), theta0, 1e-6);
 }
 
 void PendulumTest::dampingDecays()
@@ -168,7 +169,7 @@ void PendulumTest::dampingDecays()
     const double late = largestAngle(s, 6000, 8000);  // t from 6 to 8 s
     const double expected = theta0 * std::exp(-k * 6 / 2);
     QVERIFY2(late < theta0 / 2, qPrintable(QString::number(late)));
-    QVERIFY2(std::abs(late - expected) / expected < 0.1, qPrintable(QString::number(late)));
+    VERIFY_NEAR_RELATIVE(late, expected, 0.1);
 }
 
 // Velocities and accelerations agree with the stored positions (central
@@ -183,14 +184,14 @@ void PendulumTest::storedMotionIsConsistent()
     engine.runToEnd();
     const TrajectoryStore& t = s.trajectory;
     for (int i = 2; i < t.pointCount; ++i) {
-        QVERIFY(std::abs((shownX(s, i + 1) - shownX(s, i - 1)) / (2 * h) - t.vx[i]) < 1e-4);
-        QVERIFY(std::abs((shownY(s, i + 1) - shownY(s, i - 1)) / (2 * h) - t.vy[i]) < 1e-4);
+        VERIFY_NEAR((shownX(s, i + 1) - shownX(s, i - 1)) / (2 * h), t.vx[i], 1e-4);
+        VERIFY_NEAR((shownY(s, i + 1) - shownY(s, i - 1)) / (2 * h), t.vy[i], 1e-4);
         // The angular acceleration stored is the mean over the step: half a
         // step late, about 0.02 m/s^2 here, against accelerations of ~7 m/s^2.
-        QVERIFY(std::abs((t.vx[i + 1] - t.vx[i - 1]) / (2 * h) - t.ax[i]) < 0.05);
-        QVERIFY(std::abs((t.vy[i + 1] - t.vy[i - 1]) / (2 * h) - t.ay[i]) < 0.05);
+        VERIFY_NEAR((t.vx[i + 1] - t.vx[i - 1]) / (2 * h), t.ax[i], 0.05);
+        VERIFY_NEAR((t.vy[i + 1] - t.vy[i - 1]) / (2 * h), t.ay[i], 0.05);
         // On the circle around the pivot, L above O.
-        QVERIFY(std::abs(std::hypot(shownX(s, i), shownY(s, i) - L) - L) < 1e-12);
+        VERIFY_NEAR(std::hypot(shownX(s, i), shownY(s, i) - L), L, 1e-12);
     }
     // Through the bottom, the acceleration points up to the pivot: (0, L.omega^2).
     int bottom = 2;
@@ -198,8 +199,8 @@ void PendulumTest::storedMotionIsConsistent()
         if (std::abs(s.pendulum.angleStore[i]) < std::abs(s.pendulum.angleStore[bottom]))
             bottom = i;
     const double speed2 = t.vx[bottom] * t.vx[bottom] + t.vy[bottom] * t.vy[bottom];
-    QVERIFY(std::abs(t.ax[bottom]) < 0.01);
-    QVERIFY(std::abs(t.ay[bottom] - speed2 / L) < 0.01);
+    VERIFY_NEAR(t.ax[bottom], 0.0, 0.01);
+    VERIFY_NEAR(t.ay[bottom], speed2 / L, 0.01);
 }
 
 void PendulumTest::startsOnTheSideOfTheAngle()
@@ -208,7 +209,7 @@ void PendulumTest::startsOnTheSideOfTheAngle()
     RunEngine engine(s);
     engine.start();
     QVERIFY(s.run.x < s.frame.originX);
-    QVERIFY(std::abs(s.run.y - (s.frame.originY - (1 - std::cos(degreesToRadians(30))))) < 1e-12);
+    VERIFY_NEAR(s.run.y, s.frame.originY - (1 - std::cos(degreesToRadians(30))), 1e-12);
     engine.step();
     QVERIFY(shownX(s, 1) < 0);
     QVERIFY(s.pendulum.angleStore[1] < 0);
@@ -255,12 +256,11 @@ void PendulumTest::goldenRun()
     // the pendulum's arrays have room for that one more point.
     QCOMPARE(summary.pointCount, 1001);
     const int n = summary.pointCount;
-    auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9; };
-    QVERIFY(same(s.trajectory.x[n], 1.3658944819780348));
-    QVERIFY(same(s.trajectory.y[n], 1.519627725016371));
-    QVERIFY(same(s.trajectory.vx[n], 0.084061518685073028));
-    QVERIFY(same(s.trajectory.vy[n], -0.018569990730132394));
-    QVERIFY(same(s.pendulum.angleStore[n], -0.21741768188672786));
+    VERIFY_NEAR(s.trajectory.x[n], 1.3658944819780348, 1e-9);
+    VERIFY_NEAR(s.trajectory.y[n], 1.519627725016371, 1e-9);
+    VERIFY_NEAR(s.trajectory.vx[n], 0.084061518685073028, 1e-9);
+    VERIFY_NEAR(s.trajectory.vy[n], -0.018569990730132394, 1e-9);
+    VERIFY_NEAR(s.pendulum.angleStore[n], -0.21741768188672786, 1e-9);
 }
 
 QTEST_GUILESS_MAIN(PendulumTest)

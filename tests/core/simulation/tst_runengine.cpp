@@ -1,6 +1,7 @@
 #include "RunFixtures.h"
 #include "shell/AppError.h"
 #include "simulation/RunEngine.h"
+#include "support/Near.h"
 
 #include <QtTest>
 #include <cmath>
@@ -23,11 +24,6 @@ RunSummary runScene(Session& s)
     RunEngine engine(s);
     engine.start();
     return engine.runToEnd();
-}
-
-double relativeGap(double a, double b)
-{
-    return std::abs(a - b) / std::max(std::abs(b), 1e-300);
 }
 
 }  // namespace
@@ -82,12 +78,12 @@ void RunEngineTest::uniformFieldIsExact()
     // Fourth-order Runge-Kutta is exact for a constant acceleration.
     for (int i = 1; i <= 200; ++i) {
         const double t = i * 0.01;
-        QVERIFY(std::abs(shownX(s, i) - 3 * t) < 1e-9);
-        QVERIFY(std::abs(shownY(s, i) - (4 * t - 9.81 * t * t / 2)) < 1e-9);
-        QVERIFY(std::abs(s.trajectory.vx[i] - 3) < 1e-12);
-        QVERIFY(std::abs(s.trajectory.vy[i] - (4 - 9.81 * t)) < 1e-9);
-        QVERIFY(std::abs(s.trajectory.ax[i]) < 1e-12);
-        QVERIFY(std::abs(s.trajectory.ay[i] + 9.81) < 1e-12);
+        VERIFY_NEAR(shownX(s, i), 3 * t, 1e-9);
+        VERIFY_NEAR(shownY(s, i), 4 * t - 9.81 * t * t / 2, 1e-9);
+        VERIFY_NEAR(s.trajectory.vx[i], 3, 1e-12);
+        VERIFY_NEAR(s.trajectory.vy[i], 4 - 9.81 * t, 1e-9);
+        VERIFY_NEAR(s.trajectory.ax[i], 0.0, 1e-12);
+        VERIFY_NEAR(s.trajectory.ay[i], -9.81, 1e-12);
     }
     QCOMPARE(s.run.endTime, 2.0);
 }
@@ -104,11 +100,11 @@ void RunEngineTest::fluidFrictionDecaysExponentially()
     QCOMPARE(s.trajectory.pointCount, 400);
     for (int i : {1, 100, 400}) {
         const double t = i * 0.01, decay = std::exp(-0.5 * t);
-        QVERIFY(relativeGap(s.trajectory.vx[i], 10 * decay) < 1e-9);
-        QVERIFY(std::abs(shownX(s, i) - 20 * (1 - decay)) < 1e-9);
+        VERIFY_NEAR_RELATIVE(s.trajectory.vx[i], 10 * decay, 1e-9);
+        VERIFY_NEAR(shownX(s, i), 20 * (1 - decay), 1e-9);
         // The stored acceleration is the mean over the step.
         const double mean = 10 * (decay - std::exp(-0.5 * (t - 0.01))) / 0.01;
-        QVERIFY(relativeGap(s.trajectory.ax[i], mean) < 1e-8);
+        VERIFY_NEAR_RELATIVE(s.trajectory.ax[i], mean, 1e-8);
     }
 }
 
@@ -125,9 +121,9 @@ void RunEngineTest::springFollowsSine()
     runScene(s);
     for (int i = 1; i <= s.trajectory.pointCount; ++i) {
         const double t = i * 0.001;
-        QVERIFY(std::abs(shownX(s, i) - std::sin(w * t) / w) < 1e-9);
-        QVERIFY(std::abs(s.trajectory.vx[i] - std::cos(w * t)) < 1e-9);
-        QVERIFY(std::abs(shownY(s, i)) < 1e-9);
+        VERIFY_NEAR(shownX(s, i), std::sin(w * t) / w, 1e-9);
+        VERIFY_NEAR(s.trajectory.vx[i], std::cos(w * t), 1e-9);
+        VERIFY_NEAR(shownY(s, i), 0.0, 1e-9);
     }
 }
 
@@ -153,8 +149,8 @@ void RunEngineTest::circularOrbitKeepsRadiusAndEnergy()
         const double X = shownX(s, i), Y = shownY(s, i) + r0;
         const double r = std::hypot(X, Y);
         const double v2 = s.trajectory.vx[i] * s.trajectory.vx[i] + s.trajectory.vy[i] * s.trajectory.vy[i];
-        QVERIFY2(relativeGap(r, r0) < 1e-7, qPrintable(QString::number(r)));
-        QVERIFY(relativeGap(v2 / 2 - gm / r, energy0) < 1e-7);
+        VERIFY_NEAR_RELATIVE(r, r0, 1e-7);
+        VERIFY_NEAR_RELATIVE(v2 / 2 - gm / r, energy0, 1e-7);
         crossedBack = crossedBack || (i > 10 && X >= 0 && Y > 0 && shownX(s, i - 1) < 0);
     }
     QVERIFY(crossedBack);  // a whole clockwise turn: it starts at the top, moving right
@@ -174,11 +170,11 @@ void RunEngineTest::cyclotronRadius()
     runScene(s);
     QCOMPARE(s.trajectory.pointCount, 4000);
     const double radius = m * v / (std::abs(q) * b);
-    QVERIFY(std::abs(radius - 0.056875) < 1e-12);
+    VERIFY_NEAR(radius, 0.056875, 1e-12);
     // A negative charge moving to the right turns upwards: centre at (0, R).
     for (int i = 1; i <= 4000; ++i) {
-        QVERIFY(relativeGap(std::hypot(shownX(s, i), shownY(s, i) - radius), radius) < 1e-8);
-        QVERIFY(relativeGap(std::hypot(s.trajectory.vx[i], s.trajectory.vy[i]), v) < 1e-9);
+        VERIFY_NEAR_RELATIVE(std::hypot(shownX(s, i), shownY(s, i) - radius), radius, 1e-8);
+        VERIFY_NEAR_RELATIVE(std::hypot(s.trajectory.vx[i], s.trajectory.vy[i]), v, 1e-9);
     }
 }
 
@@ -318,8 +314,8 @@ void RunEngineTest::solidFriction()
     const RunSummary summary = runScene(s);
     QCOMPARE(summary.reason, reason);
     const int n = summary.pointCount;
-    QVERIFY2(std::abs(shownX(s, n) - X) <= tolerance, qPrintable(QString::number(shownX(s, n))));
-    QVERIFY2(std::abs(shownY(s, n) - Y) <= tolerance, qPrintable(QString::number(shownY(s, n))));
+    VERIFY_NEAR(shownX(s, n), X, tolerance);
+    VERIFY_NEAR(shownY(s, n), Y, tolerance);
     if (s.forces.law == ForceLaw::SolidFriction && s.forceList.count == 0) {
         for (int i = 1; i <= n; ++i)
             QVERIFY(s.trajectory.vx[i] * s.initialVelocity.vx + s.trajectory.vy[i] * s.initialVelocity.vy >= 0);
@@ -483,8 +479,8 @@ void RunEngineTest::impulse()
     engine.resume();
     const StepResult next = engine.step();
     QCOMPARE(next.firstIndex, 6);
-    QVERIFY(std::abs((shownX(s, 6) - shownX(s, 5)) - vx * factor * 0.01) < 1e-9);
-    QVERIFY(std::abs((shownY(s, 6) - shownY(s, 5)) - vy * factor * 0.01) < 1e-9);
+    VERIFY_NEAR(shownX(s, 6) - shownX(s, 5), vx * factor * 0.01, 1e-9);
+    VERIFY_NEAR(shownY(s, 6) - shownY(s, 5), vy * factor * 0.01, 1e-9);
 }
 
 void RunEngineTest::resumeWhenNotPausedChangesNothing()
@@ -701,11 +697,11 @@ void RunEngineTest::goldenRuns()
     const int n = s.trajectory.pointCount;
     QCOMPARE(n, points);
     // 1e-9, relative for the satellite's large coordinates.
-    auto same = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); };
-    QVERIFY2(same(s.trajectory.x[n], x), qPrintable(QString::number(s.trajectory.x[n], 'g', 17)));
-    QVERIFY2(same(s.trajectory.y[n], y), qPrintable(QString::number(s.trajectory.y[n], 'g', 17)));
-    QVERIFY2(same(s.trajectory.vx[n], vx), qPrintable(QString::number(s.trajectory.vx[n], 'g', 17)));
-    QVERIFY2(same(s.trajectory.vy[n], vy), qPrintable(QString::number(s.trajectory.vy[n], 'g', 17)));
+    auto tolerance = [](double expected) { return 1e-9 * std::max(1.0, std::abs(expected)); };
+    VERIFY_NEAR(s.trajectory.x[n], x, tolerance(x));
+    VERIFY_NEAR(s.trajectory.y[n], y, tolerance(y));
+    VERIFY_NEAR(s.trajectory.vx[n], vx, tolerance(vx));
+    VERIFY_NEAR(s.trajectory.vy[n], vy, tolerance(vy));
 }
 
 QTEST_GUILESS_MAIN(RunEngineTest)

@@ -6,6 +6,7 @@
 #include "render/scene/GraphMarker.h"
 #include "render/scene/PendulumDrawing.h"
 #include "render/scene/VectorDrawing.h"
+#include "support/Near.h"
 
 #include <QtTest>
 #include <cmath>
@@ -25,11 +26,6 @@ QList<Primitive> linesOf(const RecordingSurface& s)
     for (const Primitive& p : s.primitives())
         if (p.kind == Kind::Line) out.append(p);
     return out;
-}
-
-bool near(QPointF a, QPointF b, double eps = 1e-6)
-{
-    return std::abs(a.x() - b.x()) < eps && std::abs(a.y() - b.y()) < eps;
 }
 
 // The normal frame with the origin at canvas point (5000, 4000).
@@ -106,10 +102,10 @@ void TestVectorDrawing::thinArrowHead()
     QCOMPARE(lines.size(), 2);
     const QPointF side1(-200 * std::cos(rad(50)), 200 * std::sin(rad(50)));
     const QPointF side2(-200 * std::cos(rad(10)), 200 * std::sin(rad(10)));
-    QVERIFY(near(lines[0].points[0], tip));
-    QVERIFY(near(lines[0].points[1], tip + side1));
-    QVERIFY(near(lines[1].points[0], tip));
-    QVERIFY(near(lines[1].points[1], tip + side2));
+    VERIFY_NEAR(lines[0].points[0], tip, 1e-6);
+    VERIFY_NEAR(lines[0].points[1], tip + side1, 1e-6);
+    VERIFY_NEAR(lines[1].points[0], tip, 1e-6);
+    VERIFY_NEAR(lines[1].points[1], tip + side2, 1e-6);
     QCOMPARE(lines[0].colour, 255);
 }
 
@@ -150,14 +146,14 @@ void TestVectorDrawing::thickArrowHead()
     // ends shift together, so the strokes stay parallel.
     const QPointF across(std::sin(rad(theta + 70)), std::cos(rad(theta + 70)));
     const QPointF stroke(-200 * std::cos(rad(theta + 20)), 200 * std::sin(rad(theta + 20)));
-    QVERIFY(near(lines[0].points[0], tip + 20 * across));
-    QVERIFY(near(lines[0].points[1], tip + 20 * across + stroke));
-    QVERIFY(near(lines[40].points[0], tip - 20 * across));
+    VERIFY_NEAR(lines[0].points[0], tip + 20 * across, 1e-6);
+    VERIFY_NEAR(lines[0].points[1], tip + 20 * across + stroke, 1e-6);
+    VERIFY_NEAR(lines[40].points[0], tip - 20 * across, 1e-6);
     // -20 side uses theta - 70.
     const QPointF across2(std::sin(rad(theta - 70)), std::cos(rad(theta - 70)));
     const QPointF stroke2(-200 * std::cos(rad(theta - 20)), 200 * std::sin(rad(theta - 20)));
-    QVERIFY(near(lines[41].points[0], tip + 20 * across2));
-    QVERIFY(near(lines[41].points[1], tip + 20 * across2 + stroke2));
+    VERIFY_NEAR(lines[41].points[0], tip + 20 * across2, 1e-6);
+    VERIFY_NEAR(lines[41].points[1], tip + 20 * across2 + stroke2, 1e-6);
 }
 
 void TestVectorDrawing::vectorWithLabelAndSign()
@@ -176,27 +172,27 @@ void TestVectorDrawing::vectorWithLabelAndSign()
 
     const auto lines = linesOf(s);
     QCOMPARE(lines.size(), 1 + 3 + 2);  // shaft, sign, head
-    QVERIFY(near(lines[0].points[0], QPointF(2000, 3000)));
-    QVERIFY(near(lines[0].points[1], QPointF(2400, 2800)));
+    VERIFY_NEAR(lines[0].points[0], QPointF(2000, 3000), 1e-6);
+    VERIFY_NEAR(lines[0].points[1], QPointF(2400, 2800), 1e-6);
 
     const Primitive* text = s.last(Kind::Text);
     QVERIFY(text);
     QCOMPARE(text->text, QStringLiteral("V0"));
-    QVERIFY(near(text->points[0], QPointF(2200, 2900)));
+    VERIFY_NEAR(text->points[0], QPointF(2200, 2900), 1e-6);
     QCOMPARE(text->colour, rgbColour(0, 0, 128));
     QCOMPARE(text->font.family(), QStringLiteral("Arial"));
 
     // The sign: from the label's end moved back 80, then (-100, -20), 120 long.
     const double x = 2200 + s.textWidth(QStringLiteral("V0")) - 80;
     const QPointF right(x + 20, 2900 - 20);
-    QVERIFY(near(lines[1].points[0], QPointF(x - 100, 2880)));
-    QVERIFY(near(lines[1].points[1], right));
-    QVERIFY(near(lines[2].points[1], right + QPointF(-50, -50)));
-    QVERIFY(near(lines[3].points[1], right + QPointF(-50, 50)));
+    VERIFY_NEAR(lines[1].points[0], QPointF(x - 100, 2880), 1e-6);
+    VERIFY_NEAR(lines[1].points[1], right, 1e-6);
+    VERIFY_NEAR(lines[2].points[1], right + QPointF(-50, -50), 1e-6);
+    VERIFY_NEAR(lines[3].points[1], right + QPointF(-50, 50), 1e-6);
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(lines[i].colour, 0);
     QCOMPARE(lines[4].colour, 255);
-    QVERIFY(near(lines[4].points[0], QPointF(2400, 2800)));
+    VERIFY_NEAR(lines[4].points[0], QPointF(2400, 2800), 1e-6);
 }
 
 void TestVectorDrawing::thickVectorWhenZoomed()
@@ -214,8 +210,10 @@ void TestVectorDrawing::thickVectorWhenZoomed()
     QCOMPARE(lines.size(), 41 + 82);
     // Angle 90: the strokes spread along (sin 90, cos 90), i.e. across x.
     const double a = rad(90);
-    QVERIFY(near(lines[0].points[0], QPointF(2000 - 20 * std::sin(a), 3000 - 20 * std::cos(a))));
-    QVERIFY(near(lines[40].points[1], QPointF(2000 + 20 * std::sin(a), 2000 + 20 * std::cos(a))));
+    VERIFY_NEAR(lines[0].points[0], QPointF(2000 - 20 * std::sin(a), 3000 - 20 * std::cos(a)),
+                1e-6);
+    VERIFY_NEAR(lines[40].points[1], QPointF(2000 + 20 * std::sin(a), 2000 + 20 * std::cos(a)),
+                1e-6);
 }
 
 void TestVectorDrawing::eraseRepeatsStrokesInBackground()
@@ -290,8 +288,8 @@ void TestVectorDrawing::changedAxesEnds()
         QVERIFY(s.primitives().isEmpty());
         return;
     }
-    QVERIFY2(near(ends->xEnd, xEnd, 0.06), qPrintable(QStringLiteral("x' %1 %2").arg(ends->xEnd.x()).arg(ends->xEnd.y())));
-    QVERIFY2(near(ends->yEnd, yEnd, 0.06), qPrintable(QStringLiteral("y' %1 %2").arg(ends->yEnd.x()).arg(ends->yEnd.y())));
+    VERIFY_NEAR(ends->xEnd, xEnd, 0.06);
+    VERIFY_NEAR(ends->yEnd, yEnd, 0.06);
 }
 
 void TestVectorDrawing::changedAxesDrawing()
@@ -303,14 +301,14 @@ void TestVectorDrawing::changedAxesDrawing()
     // Cross (2), two thin heads (4) even when zoomed, the two axes.
     QCOMPARE(lines.size(), 2 + 4 + 2);
     QCOMPARE(lines[0].colour, 65535);
-    QVERIFY(near(lines[6].points[1], QPointF(5000, 900)));
-    QVERIFY(near(lines[7].points[1], QPointF(1000, 4000)));
+    VERIFY_NEAR(lines[6].points[1], QPointF(5000, 900), 1e-6);
+    VERIFY_NEAR(lines[7].points[1], QPointF(1000, 4000), 1e-6);
     QStringList texts;
     for (const Primitive& p : s.primitives())
         if (p.kind == Kind::Text) texts << p.text;
     QCOMPARE(texts, QStringList({"0", "x'", " y'"}));
     // "x'" is printed 100 units right of the end of x'.
-    QVERIFY(near(s.primitives()[s.primitives().size() - 3].points[0], QPointF(5100, 900)));
+    VERIFY_NEAR(s.primitives()[s.primitives().size() - 3].points[0], QPointF(5100, 900), 1e-6);
 }
 
 void TestVectorDrawing::axesHeadsStayThin()
@@ -320,10 +318,10 @@ void TestVectorDrawing::axesHeadsStayThin()
     drawAxes(s, f, rgbColour(128, 0, 0));
     const auto lines = linesOf(s);
     QCOMPARE(lines.size(), 2 + 4);
-    QVERIFY(near(lines[0].points[1], QPointF(f.areaRight, 4000)));
-    QVERIFY(near(lines[1].points[1], QPointF(5000, f.areaTop)));
-    QVERIFY(near(lines[2].points[0], QPointF(f.areaRight, 4000)));
-    QVERIFY(near(lines[4].points[0], QPointF(5000, f.areaTop)));
+    VERIFY_NEAR(lines[0].points[1], QPointF(f.areaRight, 4000), 1e-6);
+    VERIFY_NEAR(lines[1].points[1], QPointF(5000, f.areaTop), 1e-6);
+    VERIFY_NEAR(lines[2].points[0], QPointF(f.areaRight, 4000), 1e-6);
+    VERIFY_NEAR(lines[4].points[0], QPointF(5000, f.areaTop), 1e-6);
     QCOMPARE(s.foreColour(), rgbColour(128, 0, 0));
 }
 
@@ -347,20 +345,20 @@ void TestVectorDrawing::magneticSymbol()
     drawMagneticSymbol(s, f, bz, 16776960);
     const Primitive* circle = s.last(Kind::Circle);
     QVERIFY(circle);
-    QVERIFY(near(circle->points[0], QPointF(cx, f.areaTop + 400)));
+    VERIFY_NEAR(circle->points[0], QPointF(cx, f.areaTop + 400), 1e-6);
     QCOMPARE(circle->radius, 100.0);
     QCOMPARE(int(s.count(Kind::Point)), points);
     QCOMPARE(int(s.count(Kind::Line)), crossLines + 3);  // + the vector sign
     if (crossLines) {
         const auto lines = linesOf(s);
-        QVERIFY(near(lines[0].points[0], QPointF(cx - 100, f.areaTop + 400)));
-        QVERIFY(near(lines[1].points[1], QPointF(cx, f.areaTop + 500)));
+        VERIFY_NEAR(lines[0].points[0], QPointF(cx - 100, f.areaTop + 400), 1e-6);
+        VERIFY_NEAR(lines[1].points[1], QPointF(cx, f.areaTop + 500), 1e-6);
         QCOMPARE(lines[0].colour, 16776960);
     }
     const Primitive* text = s.last(Kind::Text);
     QCOMPARE(text->text, QStringLiteral("B"));
     QCOMPARE(text->colour, 0);
-    QVERIFY(near(text->points[0], QPointF(cx + 200, f.areaTop + 300)));
+    VERIFY_NEAR(text->points[0], QPointF(cx + 200, f.areaTop + 300), 1e-6);
 }
 
 void TestVectorDrawing::gravitySymbol()
@@ -373,11 +371,12 @@ void TestVectorDrawing::gravitySymbol()
     const auto lines = linesOf(thin);
     QCOMPARE(lines.size(), 3 + 3);
     const QPointF tip(cx, f.areaTop + 500 + length);
-    QVERIFY(near(lines[0].points[0], QPointF(cx, f.areaTop + 500)));
-    QVERIFY(near(lines[0].points[1], tip));
-    QVERIFY(near(lines[1].points[1], tip + QPointF(100, -100)));
-    QVERIFY(near(lines[2].points[1], tip + QPointF(-100, -100)));
-    QVERIFY(near(thin.last(Kind::Text)->points[0], QPointF(cx + 200, f.areaTop + 100 + length)));
+    VERIFY_NEAR(lines[0].points[0], QPointF(cx, f.areaTop + 500), 1e-6);
+    VERIFY_NEAR(lines[0].points[1], tip, 1e-6);
+    VERIFY_NEAR(lines[1].points[1], tip + QPointF(100, -100), 1e-6);
+    VERIFY_NEAR(lines[2].points[1], tip + QPointF(-100, -100), 1e-6);
+    VERIFY_NEAR(thin.last(Kind::Text)->points[0], QPointF(cx + 200, f.areaTop + 100 + length),
+                1e-6);
 
     f.zoomFactor = 8;
     RecordingSurface thick;
@@ -385,9 +384,11 @@ void TestVectorDrawing::gravitySymbol()
     QCOMPARE(int(thick.count(Kind::Line)), 3 * 41 + 3);
     const auto t = linesOf(thick);
     // First of the 41: d = -20.
-    QVERIFY(near(t[0].points[0], QPointF(cx - 20, f.areaTop + 500)));
-    QVERIFY(near(t[1].points[1], QPointF(cx - 20, f.areaTop + 500 + length) + QPointF(80, -100)));
-    QVERIFY(near(t[2].points[1], QPointF(cx - 20, f.areaTop + 500 + length) + QPointF(-120, -100)));
+    VERIFY_NEAR(t[0].points[0], QPointF(cx - 20, f.areaTop + 500), 1e-6);
+    VERIFY_NEAR(t[1].points[1], QPointF(cx - 20, f.areaTop + 500 + length) + QPointF(80, -100),
+                1e-6);
+    VERIFY_NEAR(t[2].points[1], QPointF(cx - 20, f.areaTop + 500 + length) + QPointF(-120, -100),
+                1e-6);
 }
 
 void TestVectorDrawing::annotationsInOrder()
@@ -456,8 +457,8 @@ void TestVectorDrawing::pendulumArc()
     QCOMPARE(int(circles.size()), 1 + arcs);
     if (arcs) {
         QCOMPARE(circles[1].startAngle, start);
-        QVERIFY(std::abs(circles[1].endAngle - end) < 1e-12);
-        QVERIFY(near(circles[1].points[0], QPointF(5000, 4000 - 390)));
+        VERIFY_NEAR(circles[1].endAngle, end, 1e-12);
+        VERIFY_NEAR(circles[1].points[0], QPointF(5000, 4000 - 390), 1e-6);
     }
     const QString expected = angle == 0 ? QStringLiteral("0,0 °")
                              : angle > 0 ? QStringLiteral("28,6 °") : QStringLiteral("-28,6 °");
@@ -498,9 +499,9 @@ void TestVectorDrawing::graphMarkers()
     QCOMPARE(int(s.count(Kind::Box)), boxes);
     QCOMPARE(int(s.count(Kind::Point)), points);
     if (style == 2 && index > 1)
-        QVERIFY(near(s.last(Kind::Line)->points[0], QPointF(1, 1)));
+        VERIFY_NEAR(s.last(Kind::Line)->points[0], QPointF(1, 1), 1e-6);
     if (style == 4 && lines)
-        QVERIFY(near(s.last(Kind::Line)->points[0], QPointF(2, 2.8)));
+        VERIFY_NEAR(s.last(Kind::Line)->points[0], QPointF(2, 2.8), 1e-6);
 }
 
 QTEST_MAIN(TestVectorDrawing)

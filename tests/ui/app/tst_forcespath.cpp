@@ -1,5 +1,6 @@
 #include "../forces/ForcesFixture.h"
 
+#include "support/Near.h"
 #include "ui/app/CommandGroups.h"
 #include "ui/platform/Grid.h"
 #include <QCheckBox>
@@ -43,7 +44,7 @@ void TestForcesPath::forcesThenSpringRun()
     f.drag(origin, origin + QPointF(-780, 0));
     QCOMPARE(s.forceList.count, 2);
     QCOMPARE(s.forceList.at(2).name, QStringLiteral("F2"));
-    QVERIFY(std::abs(s.forceList.at(2).fx + 2) < 0.05);
+    VERIFY_NEAR(s.forceList.at(2).fx, -2, 0.05);
     QVERIFY(f.messages().empty());
 
     f.trigger(MenuId::mnuaffichforce);

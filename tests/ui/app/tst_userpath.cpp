@@ -1,6 +1,7 @@
 #include "scene/SceneFile.h"
 #include "shell/ScriptedDialogs.h"
 #include "simulation/RunControl.h"
+#include "support/Near.h"
 #include "ui/app/CommandGroups.h"
 #include "ui/shell/MainWindow.h"
 
@@ -100,7 +101,7 @@ void TestUserPath::projectileSessionSavedAndReopened()
     const int points = s.trajectory.pointCount;
     QVERIFY(points > paused);
     // The push shows in the stored velocity after the pause.
-    QVERIFY(std::abs(s.trajectory.vx[std::size_t(paused + 1)] - 6 * 1.1) < 1e-9);
+    VERIFY_NEAR(s.trajectory.vx[std::size_t(paused + 1)], 6 * 1.1, 1e-9);
     const TrajectoryStore run = s.trajectory;
 
     const QString tra = dir_.filePath(QStringLiteral("tir.tra"));
@@ -117,8 +118,8 @@ void TestUserPath::projectileSessionSavedAndReopened()
     QCOMPARE(s.trajectory.pointCount, points);
     for (int i = 1; i <= points; ++i) {
         // The file keeps 15 significant digits.
-        QVERIFY(std::abs(s.trajectory.x[std::size_t(i)] - run.x[std::size_t(i)]) < 1e-9);
-        QVERIFY(std::abs(s.trajectory.vy[std::size_t(i)] - run.vy[std::size_t(i)]) < 1e-9);
+        VERIFY_NEAR(s.trajectory.x[std::size_t(i)], run.x[std::size_t(i)], 1e-9);
+        VERIFY_NEAR(s.trajectory.vy[std::size_t(i)], run.vy[std::size_t(i)], 1e-9);
     }
     QVERIFY(window.action(MenuId::mnufenetres).isEnabled());
     QVERIFY(dialogs.messages().empty());

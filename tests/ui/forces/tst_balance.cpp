@@ -2,6 +2,7 @@
 
 #include "forces/ForceListEditing.h"
 #include "shell/NumberFormat.h"
+#include "support/Near.h"
 #include "ui/forces/BalanceCommands.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
@@ -36,7 +37,6 @@ struct BalanceFixture : ForcesFixture {
         force.pointY = at.y() * s.scales.force;
     }
 
-    bool near(double a, double b) const { return std::abs(a - b) < 1e-3; }
     ColourNumber balanceColour() { return static_cast<ColourNumber>(session().balance.colour); }
 };
 
@@ -146,12 +146,12 @@ void TestBalance::twoUnknowns()
 
     const ForceBalance& b = s.balance;
     QVERIFY(b.showTwoUnknowns && !b.showSum && !b.showUnknown);
-    QVERIFY2(f.near(b.unknown1X, x1x) && f.near(b.unknown1Y, x1y),
-             qPrintable(QStringLiteral("X1 = (%1, %2)").arg(b.unknown1X).arg(b.unknown1Y)));
-    QVERIFY2(f.near(b.unknown2X, x2x) && f.near(b.unknown2Y, x2y),
-             qPrintable(QStringLiteral("X2 = (%1, %2)").arg(b.unknown2X).arg(b.unknown2Y)));
-    QVERIFY(std::abs(b.unknown1X + b.unknown2X + fx) < 1e-4);
-    QVERIFY(std::abs(b.unknown1Y + b.unknown2Y + fy) < 1e-4);
+    VERIFY_NEAR(b.unknown1X, x1x, 1e-3);
+    VERIFY_NEAR(b.unknown1Y, x1y, 1e-3);
+    VERIFY_NEAR(b.unknown2X, x2x, 1e-3);
+    VERIFY_NEAR(b.unknown2Y, x2y, 1e-3);
+    VERIFY_NEAR(b.unknown1X + b.unknown2X, -fx, 1e-4);
+    VERIFY_NEAR(b.unknown1Y + b.unknown2Y, -fy, 1e-4);
     // The strip ends on X2 with its typed direction.
     QCOMPARE(f.value(StripSlot::Vx), formatNumber(x2x, QStringLiteral("0.00E-0"), true));
     QCOMPARE(f.value(StripSlot::Alpha), formatNumber(angle2.toDouble(), QStringLiteral("#0.0"), true));
@@ -171,7 +171,7 @@ void TestBalance::parallelDirectionsAreReported()
     QCOMPARE(m[0].text, QStringLiteral("Division par zéro"));
     QVERIFY(s.balance.showTwoUnknowns);
     QCOMPARE(s.balance.direction1, 45.0);
-    QVERIFY2(std::abs(s.balance.unknown1X + s.balance.unknown2X) < 1e-9, qPrintable(QString::number(s.balance.unknown1X + s.balance.unknown2X)));
+    VERIFY_NEAR(s.balance.unknown1X + s.balance.unknown2X, 0.0, 1e-9);
 
     // Cancel leaves no exercise set, and nothing to draw.
     f.dialogs->queueInput(QStringLiteral("30"));

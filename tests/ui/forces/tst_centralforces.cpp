@@ -1,6 +1,7 @@
 #include "LawFixture.h"
 
 #include "forces/ForceListEditing.h"
+#include "support/Near.h"
 #include <cmath>
 
 using namespace vortilo;
@@ -69,16 +70,16 @@ void TestCentralForces::newtonDefaults()
 
     QCOMPARE(int(s.forces.law), 5);
     QCOMPARE(s.forces.bodyRadius, 6.38e6);
-    QVERIFY(std::abs(s.forces.lawConstant - 3.99e14) < 0.01e14);
+    VERIFY_NEAR(s.forces.lawConstant, 3.99e14, 0.01e14);
     QCOMPARE(s.forces.centreY, -3e7);
     QCOMPARE(s.forceList.count, 1);
     QCOMPARE(s.forceList.at(1).name, QStringLiteral("Fg"));
     QCOMPARE(s.forceList.at(1).fx, 0.0);
-    QVERIFY(std::abs(s.forceList.at(1).fy + 0.443) < 0.001);
+    VERIFY_NEAR(s.forceList.at(1).fy, -0.443, 0.001);
     // The pending colour went to the entry; 0.443 N is drawn 2.2 cm long.
     QCOMPARE(s.forceList.at(1).colour, 65280.0f);
     QCOMPARE(s.annotations.pendingColour, -1);
-    QVERIFY(qFuzzyCompare(s.scales.force, 0.2 / 390));
+    VERIFY_NEAR_RELATIVE(s.scales.force, 0.2 / 390, 1e-12);
     QCOMPARE(s.forceList.at(1).pointX / s.scales.force, LawFixture::kOrigin.x());
     QVERIFY(f.pixelsNear(LawFixture::kOrigin + QPointF(0, 600), 65280) > 0);
     QCOMPARE(f.pixelsNear(LawFixture::kOrigin + QPointF(0, -600), 65280), 0);
@@ -95,7 +96,7 @@ void TestCentralForces::secondNewtonAppendsWithoutRescale()
     f.trigger(MenuId::mnunewton);
     QCOMPARE(s.forceList.count, 2);
     QCOMPARE(s.forceList.at(2).name, QStringLiteral("Fg"));
-    QVERIFY(std::abs(s.forceList.at(2).fy + 0.443 / 4) < 0.001);
+    VERIFY_NEAR(s.forceList.at(2).fy, -0.443 / 4, 0.001);
     QCOMPARE(s.scales.force, scale);
 }
 
@@ -120,12 +121,12 @@ void TestCentralForces::coulombPushesAway()
     QVERIFY(f.messages().empty());
 
     QCOMPARE(int(s.forces.law), 6);
-    QVERIFY(std::abs(s.forces.lawConstant - 1.44e-9) < 1e-20);
+    VERIFY_NEAR(s.forces.lawConstant, 1.44e-9, 1e-20);
     QCOMPARE(s.forceList.count, 1);
     QCOMPARE(s.forceList.at(1).name, QStringLiteral("Fe"));
     QCOMPARE(s.forceList.at(1).fx, 0.0);
     QVERIFY(s.forceList.at(1).fy < 0);  // downwards, away from O above
-    QVERIFY(std::abs(s.forceList.at(1).fy + 2.304e-24) < 1e-27);
+    VERIFY_NEAR(s.forceList.at(1).fy, -2.304e-24, 1e-27);
     // Rescaled to draw it; O marked.
     const auto colour = static_cast<ColourNumber>(s.forceList.at(1).colour);
     QVERIFY(f.pixelsNear(origin + QPointF(0, 300), colour) > 0);

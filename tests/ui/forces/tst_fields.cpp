@@ -1,6 +1,7 @@
 #include "ForcesFixture.h"
 
 #include "shell/NumberFormat.h"
+#include "support/Near.h"
 #include "ui/forces/MagneticFrame.h"
 #include <QCheckBox>
 #include <QPushButton>
@@ -45,7 +46,7 @@ void TestFields::gravity()
     QCOMPARE(f.window->commandCode(), 60);
     QCOMPARE(int(s.forces.law), 8);
     QCOMPARE(s.forces.gravityY, -9.81);
-    QVERIFY(qFuzzyCompare(s.scales.gravity, 5.0 / 390));
+    VERIFY_NEAR_RELATIVE(s.scales.gravity, 5.0 / 390, 1e-12);
     QCOMPARE(f.caption(StripSlot::V), QStringLiteral("g(m/s2)"));
     QCOMPARE(f.caption(StripSlot::Vx), QStringLiteral("gx(m/s2)"));
     QCOMPARE(f.value(StripSlot::V), QStringLiteral("9,81"));
@@ -86,7 +87,7 @@ void TestFields::inclinedGravity()
     QCOMPARE(f.lastMessage(), QStringLiteral("Utiliser la virgule au lieu du point"));
 
     const double gp = 9.81 * std::sin(30 * 3.14159 / 180);
-    QVERIFY(std::abs(s.forces.gravityY + 4.905) < 1e-5);
+    VERIFY_NEAR(s.forces.gravityY, -4.905, 1e-5);
     QCOMPARE(s.forces.gravityY, -gp);
     QCOMPARE(int(s.forces.law), 8);
     QCOMPARE(f.caption(StripSlot::V), QStringLiteral("g'(m/s2)"));
@@ -123,11 +124,11 @@ void TestFields::electricGesture()
     f.drag(from, to);
     const double scale = 10000.0 / 390;
     const QPointF a = f.received(from), b = f.received(to);
-    QVERIFY(std::abs(s.forces.electricX - scale * (b.x() - a.x())) < 1e-6);
-    QVERIFY(std::abs(s.forces.electricY - scale * (a.y() - b.y())) < 1e-6);
+    VERIFY_NEAR(s.forces.electricX, scale * (b.x() - a.x()), 1e-6);
+    VERIFY_NEAR(s.forces.electricY, scale * (a.y() - b.y()), 1e-6);
     QVERIFY(!f.canvas().modes().fieldMode);
     QVERIFY(!f.window->scaleBox()->isEnabled());
-    QVERIFY(std::abs(s.fields.electricBaseX - a.x() * scale) < 1e-6);
+    VERIFY_NEAR(s.fields.electricBaseX, a.x() * scale, 1e-6);
     QCOMPARE(f.value(StripSlot::Vx), valueText(s.forces.electricX));
     QCOMPARE(f.value(StripSlot::Alpha),
              formatNumber(std::round(s.fields.electricAngle), QStringLiteral("#0.0"), true));
@@ -162,7 +163,7 @@ void TestFields::magneticFrame()
     QCOMPARE(f.value(StripSlot::V), QStringLiteral("0,00E0"));
     frame.byTenButton()->click();
     frame.byTenButton()->click();
-    QVERIFY(qFuzzyCompare(s.fields.magneticStep, 1e-5));
+    VERIFY_NEAR_RELATIVE(s.fields.magneticStep, 1e-5, 1e-12);
     frame.plusButton()->click();
     frame.timesTenButton()->click();
     frame.plusButton()->click();
@@ -171,14 +172,14 @@ void TestFields::magneticFrame()
 
     frame.directionButton()->click();
     QCOMPARE(frame.directionButton()->text(), QStringLiteral(">"));
-    QVERIFY(qFuzzyCompare(s.forces.magneticField, 1.1e-4));
+    VERIFY_NEAR_RELATIVE(s.forces.magneticField, 1.1e-4, 1e-12);
     QCOMPARE(f.pixelsNear(centre + QPointF(60, 0), s.colours.field), 0);  // cross erased
     QVERIFY(f.pixelsNear(centre, s.colours.field) > 0);                  // the point
 
     frame.plusButton()->click();
     frame.okButton()->click();
     QVERIFY(!frame.isVisible());
-    QVERIFY(qFuzzyCompare(s.forces.magneticField, 2.1e-4));
+    VERIFY_NEAR_RELATIVE(s.forces.magneticField, 2.1e-4, 1e-12);
     QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
 
     // A press on the canvas closes the frame without applying it.
@@ -187,7 +188,7 @@ void TestFields::magneticFrame()
     f.mouse(QEvent::MouseButtonPress, QPointF(5000, 5000), Qt::LeftButton, Qt::LeftButton);
     f.mouse(QEvent::MouseButtonRelease, QPointF(5000, 5000), Qt::LeftButton, Qt::NoButton);
     QVERIFY(!frame.isVisible());
-    QVERIFY(qFuzzyCompare(s.forces.magneticField, 2.1e-4));
+    VERIFY_NEAR_RELATIVE(s.forces.magneticField, 2.1e-4, 1e-12);
 }
 
 void TestFields::removeThenBRestoresB()
@@ -259,11 +260,11 @@ void TestFields::modifyElectric()
     frame.okButton()->click();
 
     QCOMPARE(f.lastMessage(), message);
-    QVERIFY(std::abs(s.forces.electricX - ex) < 1e-6 * std::max(1.0, std::abs(ex)));
-    QVERIFY(std::abs(s.forces.electricY - ey) < 1e-6 * std::max(1.0, std::abs(ey)));
-    QVERIFY(qFuzzyCompare(s.scales.field * 390, scaleFor1cm));
+    VERIFY_NEAR(s.forces.electricX, ex, 1e-6 * std::max(1.0, std::abs(ex)));
+    VERIFY_NEAR(s.forces.electricY, ey, 1e-6 * std::max(1.0, std::abs(ey)));
+    VERIFY_NEAR_RELATIVE(s.scales.field * 390, scaleFor1cm, 1e-12);
     // The tail stays at its canvas point whatever the scale.
-    QVERIFY(qFuzzyCompare(s.fields.electricBaseX / s.scales.field, 3000.0));
+    VERIFY_NEAR_RELATIVE(s.fields.electricBaseX / s.scales.field, 3000.0, 1e-12);
     if (message.isEmpty()) {
         QVERIFY(!frame.isVisible());
         const QPointF tail(3000, 4000);

@@ -4,6 +4,7 @@
 #include "render/scene/VectorDrawing.h"
 #include "shell/NumberFormat.h"
 #include "simulation/ForceLaws.h"
+#include "support/Near.h"
 #include "ui/forces/VectorLabels.h"
 #include <QCheckBox>
 #include <QPushButton>
@@ -15,8 +16,6 @@ using vortilo::testing::ForceCommandsFixture;
 namespace {
 
 constexpr double N = ForceCommandsFixture::kNewton;
-
-bool near(double a, double b, double tolerance = 1e-9) { return std::abs(a - b) <= tolerance; }
 
 QString componentText(double v) { return formatNumber(v, QStringLiteral("0.00E-0"), true); }
 
@@ -73,9 +72,10 @@ void TestForceCommands::addedForceIsDrawnAndDrivesTheRun()
     const ForceList& list = s.forceList;
     QCOMPARE(list.count, 1);
     QCOMPARE(list.at(1).name, QStringLiteral("F1"));
-    QVERIFY(near(list.at(1).fx, v.x) && near(list.at(1).fy, v.y));
-    QVERIFY(near(list.at(1).pointX / s.scales.force, f.received(from).x()));
-    QVERIFY(near(list.at(1).pointY / s.scales.force, f.received(from).y()));
+    VERIFY_NEAR(list.at(1).fx, v.x, 1e-9);
+    VERIFY_NEAR(list.at(1).fy, v.y, 1e-9);
+    VERIFY_NEAR(list.at(1).pointX / s.scales.force, f.received(from).x(), 1e-9);
+    VERIFY_NEAR(list.at(1).pointY / s.scales.force, f.received(from).y(), 1e-9);
     QVERIFY(!f.canvas().modes().forceMode);
     QCOMPARE(f.window->statusPrompt(), MainWindow::defaultPrompt());
     QVERIFY(!f.window->scaleBox()->isEnabled());
@@ -88,8 +88,8 @@ void TestForceCommands::addedForceIsDrawnAndDrivesTheRun()
     // The run adds F/m to its constant acceleration.
     QCOMPARE(s.forces.law, ForceLaw::ConstantForces);
     prepareBaseAcceleration(s);
-    QVERIFY(near(s.run.baseAccelX, v.x / 2, 1e-12));
-    QVERIFY(near(s.run.baseAccelY, v.y / 2, 1e-12));
+    VERIFY_NEAR(s.run.baseAccelX, v.x / 2, 1e-12);
+    VERIFY_NEAR(s.run.baseAccelY, v.y / 2, 1e-12);
 }
 
 void TestForceCommands::addWithoutAForce_data()
@@ -310,7 +310,7 @@ void TestForceCommands::removeMiddleOfThree()
     QCOMPARE(s.forces.lawConstant, 20.0);  // the spring still pulls
     QCOMPARE(f.pixelsNear(middle, colours[1]), 0);  // erased
     // The base acceleration no longer counts F2.
-    QVERIFY(near(s.run.baseAccelX, (list.at(1).fx + list.at(2).fx) / s.params.mass));
+    VERIFY_NEAR(s.run.baseAccelX, (list.at(1).fx + list.at(2).fx) / s.params.mass, 1e-9);
 
     // The entry of a central force takes its law's constant with it.
     f.addForce(QStringLiteral("Fg"), starts[0], starts[0] + QPointF(0, N));
@@ -431,13 +431,14 @@ void TestForceCommands::modifyByValue()
     QCOMPARE(f.lastMessage(), message);
     QCOMPARE(frame.isVisible(), message == "Réessayer");
     // 90 and 180 degrees give exact zeros; the other component goes through 3.14159.
-    QVERIFY(near(s.forceList.at(1).fx, fx, 1e-9) && near(s.forceList.at(1).fy, fy, 1e-9));
+    VERIFY_NEAR(s.forceList.at(1).fx, fx, 1e-9);
+    VERIFY_NEAR(s.forceList.at(1).fy, fy, 1e-9);
     if (fx == 0) QCOMPARE(s.forceList.at(1).fx, 0.0);
     if (fy == 0) QCOMPARE(s.forceList.at(1).fy, 0.0);
-    QVERIFY(qFuzzyCompare(s.scales.force * 390, newtonsPerCm));
+    VERIFY_NEAR_RELATIVE(s.scales.force * 390, newtonsPerCm, 1e-12);
     // The application point stays where it was on the canvas.
-    QVERIFY(near(s.forceList.at(1).pointX / s.scales.force, point.x() / scale, 1e-6));
-    QVERIFY(near(s.forceList.at(1).pointY / s.scales.force, point.y() / scale, 1e-6));
+    VERIFY_NEAR(s.forceList.at(1).pointX / s.scales.force, point.x() / scale, 1e-6);
+    VERIFY_NEAR(s.forceList.at(1).pointY / s.scales.force, point.y() / scale, 1e-6);
     if (message.isEmpty()) {
         // Drawn at the new scale: 20 N up is 4 cm at 5 N per cm.
         const QPointF tail = point / scale;
@@ -496,9 +497,8 @@ void TestForceCommands::modifyByComponents()
     QCOMPARE(asked[asked.size() - 2].title, QStringLiteral("Coordonnées"));
     QCOMPARE(asked.back().text, prompts[1]);
     QCOMPARE(f.lastMessage(), message);
-    const ForceEntry& force = s.forceList.at(1);
-    QVERIFY2(near(force.fx, fx, 1e-9) && near(force.fy, fy, 1e-9),
-             qPrintable(QStringLiteral("%1 %2").arg(force.fx).arg(force.fy)));
+    VERIFY_NEAR(s.forceList.at(1).fx, fx, 1e-9);
+    VERIFY_NEAR(s.forceList.at(1).fy, fy, 1e-9);
     // A refused entry opens the frame again on the same force.
     QCOMPARE(frame.isVisible(), !message.isEmpty());
     if (!message.isEmpty()) QCOMPARE(f.forces->selectedForce(), 1);
@@ -529,14 +529,14 @@ void TestForceCommands::moveToTheNextRelease()
 
     QVERIFY(!f.canvas().modes().forceDragActive);
     const QPointF at = f.received(target);
-    QVERIFY(near(s.forceList.at(1).pointX, s.scales.force * at.x()));
-    QVERIFY(near(s.forceList.at(1).pointY, s.scales.force * at.y()));
+    VERIFY_NEAR(s.forceList.at(1).pointX, s.scales.force * at.x(), 1e-9);
+    VERIFY_NEAR(s.forceList.at(1).pointY, s.scales.force * at.y(), 1e-9);
     QCOMPARE(f.pixelsNear(shaft, colour), 0);
     QVERIFY(f.pixelsNear(at + QPointF(0, -N), colour) > 0);
     // The next release moves nothing.
     f.mouse(QEvent::MouseButtonPress, QPointF(9000, 2000), Qt::LeftButton, Qt::LeftButton);
     f.mouse(QEvent::MouseButtonRelease, QPointF(9000, 2000), Qt::LeftButton, Qt::NoButton);
-    QVERIFY(near(s.forceList.at(1).pointX, s.scales.force * at.x()));
+    VERIFY_NEAR(s.forceList.at(1).pointX, s.scales.force * at.x(), 1e-9);
 }
 
 QTEST_MAIN(TestForceCommands)

@@ -2,6 +2,7 @@
 
 #include "forces/ForceListEditing.h"
 #include "shell/NumberFormat.h"
+#include "support/Near.h"
 #include "ui/forces/ForceTable.h"
 #include "ui/platform/Grid.h"
 #include "ui/shell/ShellStyle.h"
@@ -76,7 +77,7 @@ void TestForceTable::rowsOfForcesSpecialForcesAndBalance()
 
     // Right edge on the right edge of the drawing area; three rows in view.
     const int areaRight = int(f.window->toPixels(QPointF(s.frame.areaRight, 0)).x());
-    QVERIFY(std::abs(g.geometry().right() + 1 - areaRight) <= 1);
+    VERIFY_NEAR(g.geometry().right() + 1, areaRight, 1);
     QCOMPARE(g.height(), shell::twipsToPixels(1005));
     QCOMPARE(g.rowHeight(1), (g.height() - 2 * g.frameWidth()) / 3);
     QCOMPARE(g.scrollBarsSetting(), 2);

@@ -3,6 +3,7 @@
 #include "ui/frame/FrameCommands.h"
 
 #include "render/QtColour.h"
+#include "support/Near.h"
 #include "ui/forces/ForceCommands.h"
 #include <QMenu>
 #include <cmath>
@@ -265,8 +266,8 @@ void TestFrictionSpring::solidFriction()
     f.clickOk();
     QTEST(int(s.forces.law), "lawAfter");
     QTEST(int(s.forces.frictionKind), "kindAfter");
-    QVERIFY(std::abs(s.specialForces.solidX - fx) < 1e-12);
-    QVERIFY(std::abs(s.specialForces.solidY - fy) < 1e-12);
+    VERIFY_NEAR(s.specialForces.solidX, fx, 1e-12);
+    VERIFY_NEAR(s.specialForces.solidY, fy, 1e-12);
     QVERIFY(f.messages().empty());
 }
 
@@ -332,9 +333,9 @@ void TestFrictionSpring::longFrictionChangesTheScaleOnce()
     QCOMPARE(s.specialForces.fluidX, -60.0);
     QCOMPARE(f.lastMessage(), QStringLiteral("Modification de l'échelle des forces"));
     QCOMPARE(f.messages().back().title, QStringLiteral("force de frottements"));
-    QVERIFY(qFuzzyCompare(s.scales.force, 5.0 / 390));
+    VERIFY_NEAR_RELATIVE(s.scales.force, 5.0 / 390, 1e-12);
     // The other force stays where it was drawn.
-    QVERIFY(qFuzzyCompare(s.forceList.at(1).pointX / s.scales.force, point));
+    VERIFY_NEAR_RELATIVE(s.forceList.at(1).pointX / s.scales.force, point, 1e-12);
 }
 
 void TestFrictionSpring::frictionItemsFollowTheLaw()
@@ -411,8 +412,8 @@ void TestFrictionSpring::spring()
 
     QCOMPARE(int(s.forces.law), 3);
     QCOMPARE(s.specialForces.springName, answers[0]);
-    QVERIFY(std::abs(s.specialForces.springX - tx) < 1e-12);
-    QVERIFY(std::abs(s.specialForces.springY - ty) < 1e-12);
+    VERIFY_NEAR(s.specialForces.springX, tx, 1e-12);
+    VERIFY_NEAR(s.specialForces.springY, ty, 1e-12);
     QVERIFY(sameList(s.forceList, before));
     QVERIFY(f.messages().empty());
     // T drawn from the origin; O marked in the trajectory colour.

@@ -1,6 +1,7 @@
 #include "ForcesFixture.h"
 
 #include "shell/NumberFormat.h"
+#include "support/Near.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include <cmath>
@@ -98,12 +99,12 @@ void TestVelocity::drawnVelocity()
         QCOMPARE(s.initialVelocity.vy, 0.0);
         return;
     }
-    QVERIFY(std::abs(s.initialVelocity.vx - vx) < 1e-9);
-    QVERIFY(std::abs(s.initialVelocity.vy - vy) < 1e-9);
+    VERIFY_NEAR(s.initialVelocity.vx, vx, 1e-9);
+    VERIFY_NEAR(s.initialVelocity.vy, vy, 1e-9);
     QCOMPARE(f.value(StripSlot::Vx), valueText(vx));
     QCOMPARE(f.value(StripSlot::Vy), valueText(vy));
     QCOMPARE(f.value(StripSlot::V), valueText(std::hypot(vx, vy)));
-    QVERIFY(std::abs(s.initialVelocity.speed - std::hypot(vx, vy)) < 1e-9);
+    VERIFY_NEAR(s.initialVelocity.speed, std::hypot(vx, vy), 1e-9);
     QVERIFY(f.window->action(MenuId::mnuaxes).isEnabled());
     // The shaft runs from the origin to the release point, in the velocity colour.
     QVERIFY(f.pixelsNear((kOrigin + middle) / 2, s.colours.velocity) > 0);
@@ -180,10 +181,10 @@ void TestVelocity::modification()
 
     QCOMPARE(f.lastMessage(), message);
     QCOMPARE(frame.isVisible(), frameShown);
-    QVERIFY2(std::abs(s.initialVelocity.vx - vx) < 1e-9, qPrintable(QString::number(s.initialVelocity.vx)));
-    QVERIFY(std::abs(s.initialVelocity.vy - vy) < 1e-9);
+    VERIFY_NEAR(s.initialVelocity.vx, vx, 1e-9);
+    VERIFY_NEAR(s.initialVelocity.vy, vy, 1e-9);
     if (vx == 0) QCOMPARE(s.initialVelocity.vx, 0.0);
-    QVERIFY(qFuzzyCompare(s.scales.velocity * 390, scaleFor1cm));
+    VERIFY_NEAR_RELATIVE(s.scales.velocity * 390, scaleFor1cm, 1e-12);
     if (message == "Réessayer" || message.startsWith("Utiliser")) {
         // The refused box gets the stored value back.
         QVERIFY(frame.valueBox()->text() == QStringLiteral("5,00E0") ||
@@ -231,7 +232,7 @@ void TestVelocity::enterKeysOfTheFrame()
     frame.angleBox()->setText(QStringLiteral("180"));
     QTest::keyClick(frame.angleBox(), Qt::Key_Return);
     QVERIFY(!frame.isVisible());
-    QVERIFY(std::abs(s.initialVelocity.vx + 10) < 1e-9);
+    VERIFY_NEAR(s.initialVelocity.vx, -10, 1e-9);
     QCOMPARE(s.initialVelocity.vy, 0.0);
 
     // Annuler changes nothing.
@@ -239,7 +240,7 @@ void TestVelocity::enterKeysOfTheFrame()
     frame.valueBox()->setText(QStringLiteral("99"));
     frame.cancelButton()->click();
     QVERIFY(!frame.isVisible());
-    QVERIFY(std::abs(s.initialVelocity.vx + 10) < 1e-9);
+    VERIFY_NEAR(s.initialVelocity.vx, -10, 1e-9);
 }
 
 QTEST_MAIN(TestVelocity)

@@ -1,5 +1,6 @@
-#include "ForcesFixture.h"
+#include "../forces/ForcesFixture.h"
 
+#include "support/Near.h"
 #include "ui/app/CommandGroups.h"
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,8 +44,8 @@ void TestProjectilePath::tracedProjectileIsAParabola()
     f.trigger(MenuId::mnuvitdefin);
     f.drag(o + QPointF(100, -100), o + QPointF(390, -780));
     const double vx0 = s.initialVelocity.vx, vy0 = s.initialVelocity.vy;
-    QVERIFY(std::abs(vx0 - 5) < 0.2);
-    QVERIFY(std::abs(vy0 - 10) < 0.2);
+    VERIFY_NEAR(vx0, 5, 0.2);
+    VERIFY_NEAR(vy0, 10, 0.2);
 
     f.trigger(MenuId::mnug);
     QCOMPARE(int(s.forces.law), 8);
@@ -63,12 +64,11 @@ void TestProjectilePath::tracedProjectileIsAParabola()
         const double t = i * dt;
         const double X = s.trajectory.x[std::size_t(i)] - s.frame.originX;
         const double Y = s.frame.originY - s.trajectory.y[std::size_t(i)];
-        QVERIFY2(std::abs(X - vx0 * t) < 1e-6, qPrintable(QStringLiteral("x at %1").arg(i)));
-        QVERIFY2(std::abs(Y - (vy0 * t - g * t * t / 2)) < 1e-6,
-                 qPrintable(QStringLiteral("y at %1").arg(i)));
+        VERIFY_NEAR2(X, vx0 * t, 1e-6, QStringLiteral("x at %1").arg(i));
+        VERIFY_NEAR2(Y, vy0 * t - g * t * t / 2, 1e-6, QStringLiteral("y at %1").arg(i));
         highest = std::max(highest, Y);
     }
-    QVERIFY(std::abs(highest - vy0 * vy0 / (2 * g)) < 0.01);
+    VERIFY_NEAR(highest, vy0 * vy0 / (2 * g), 0.01);
 }
 
 QTEST_MAIN(TestProjectilePath)

@@ -1,5 +1,6 @@
 #include "scene/SceneFile.h"
 #include "shell/AppError.h"
+#include "support/Near.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,9 +109,9 @@ void TestCli::runsAProjectileScene()
     QCOMPARE(s->initialVelocity.vx, 8.0);
     // Constant acceleration: Runge-Kutta is exact.
     const double t = 234 * 0.01;
-    QVERIFY(std::abs(s->trajectory.x[234] - (4 + 8 * t)) < 1e-9);
-    QVERIFY(std::abs(s->trajectory.y[234] - (15 - 10 * t + 4.905 * t * t)) < 1e-9);
-    QVERIFY(std::abs(s->trajectory.vy[234] - (10 - 9.81 * t)) < 1e-9);
+    VERIFY_NEAR(s->trajectory.x[234], 4 + 8 * t, 1e-9);
+    VERIFY_NEAR(s->trajectory.y[234], 15 - 10 * t + 4.905 * t * t, 1e-9);
+    VERIFY_NEAR(s->trajectory.vy[234], 10 - 9.81 * t, 1e-9);
 }
 
 void TestCli::runsAPendulumSceneWithItsWire()
@@ -126,7 +127,7 @@ void TestCli::runsAPendulumSceneWithItsWire()
     for (int i = 1; i <= s->trajectory.pointCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const double dx = s->trajectory.x[k] - 4, dy = s->trajectory.y[k] - (15 - 0.5);
-        QVERIFY(std::abs(std::hypot(dx, dy) - 0.5) < 1e-9);
+        VERIFY_NEAR(std::hypot(dx, dy), 0.5, 1e-9);
         QVERIFY(std::abs(dx) <= 0.5 * std::sin(10 * 3.14159 / 180) + 1e-6);
     }
 }

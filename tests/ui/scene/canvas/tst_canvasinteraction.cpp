@@ -1,4 +1,4 @@
-#include "ui/canvas/CanvasFixture.h"
+#include "ui/scene/canvas/CanvasFixture.h"
 #include "ui/shell/MenuTable.h"
 
 #include "render/QtColour.h"
