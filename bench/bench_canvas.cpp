@@ -6,12 +6,12 @@
 #include "ui/platform/CanvasWidget.h"
 #include "ui/shell/MainWindow.h"
 
+#include "WindowBenchMain.h"
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include "WindowBenchMain.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 

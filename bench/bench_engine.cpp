@@ -91,8 +91,15 @@ struct HandLaw {
     explicit HandLaw(Scene sc)
     {
         switch (sc) {
-        case Scene::Constant: ax0 = 1e-3; ay0 = -2e-3; break;
-        case Scene::Fluid: ax0 = 1; ay0 = -9.81; kOverM = 0.5; break;
+        case Scene::Constant:
+            ax0 = 1e-3;
+            ay0 = -2e-3;
+            break;
+        case Scene::Fluid:
+            ax0 = 1;
+            ay0 = -9.81;
+            kOverM = 0.5;
+            break;
         case Scene::Newton:
         case Scene::Magnetic: break;
         }
@@ -177,8 +184,9 @@ void perStep(benchmark::State& state)
 {
     state.SetItemsProcessed(state.iterations() * kSteps);
     // Steps per second, inverted: the time of one step.
-    state.counters["per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kSteps,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 template <Scene S>
@@ -193,8 +201,7 @@ void BM_Engine(benchmark::State& state)
         const RunSummary summary = engine.runToEnd();
         benchmark::DoNotOptimize(summary.pointCount);
         benchmark::ClobberMemory();
-        if (summary.pointCount != kSteps)
-            state.SkipWithError("the scene ended early");
+        if (summary.pointCount != kSteps) state.SkipWithError("the scene ended early");
     }
     perStep(state);
 }
@@ -216,7 +223,8 @@ void BM_Floor(benchmark::State& state)
     RunEngine engine(check);
     engine.start();
     engine.runToEnd();
-    if (check.trajectory.x[kSteps] != out.x[kSteps] || check.trajectory.vy[kSteps] != out.vy[kSteps])
+    if (check.trajectory.x[kSteps] != out.x[kSteps] ||
+        check.trajectory.vy[kSteps] != out.vy[kSteps])
         state.SkipWithError("the floor and the engine disagree");
 }
 
@@ -270,7 +278,8 @@ void BM_Engine_Pendulum(benchmark::State& state)
 
 void pendulumFloorRun(Arrays& out, std::vector<double>& angles, const Session& s)
 {
-    const double ox = s.frame.originX, oy = s.frame.originY, h = s.params.dt, L = 1, gl = 9.81 / L, k = 0.1;
+    const double ox = s.frame.originX, oy = s.frame.originY, h = s.params.dt, L = 1, gl = 9.81 / L,
+                 k = 0.1;
     auto f = [gl, k](double th, double w) { return -gl * std::sin(th) - k * w; };
     double th = 0.5, w = 0;
     for (int i = 1; i <= kPendulumRun; ++i) {
@@ -283,8 +292,8 @@ void pendulumFloorRun(Arrays& out, std::vector<double>& angles, const Session& s
         w += sum * h / 6;
         const double alpha = sum / 6, c = std::cos(th), sn = std::sin(th);
         angles[i] = th;
-        out.store(i, ox + L * sn, oy - L * (1 - c), L * w * c, L * w * sn, L * (alpha * c - w * w * sn),
-                  L * (alpha * sn + w * w * c));
+        out.store(i, ox + L * sn, oy - L * (1 - c), L * w * c, L * w * sn,
+                  L * (alpha * c - w * w * sn), L * (alpha * sn + w * w * c));
     }
 }
 
@@ -307,7 +316,8 @@ void BM_Odeint_Pendulum(benchmark::State& state)
 {
     using State = std::array<double, 2>;  // theta, omega
     const Session s = pendulumScene();
-    const double ox = s.frame.originX, oy = s.frame.originY, h = s.params.dt, L = 1, gl = 9.81, k = 0.1;
+    const double ox = s.frame.originX, oy = s.frame.originY, h = s.params.dt, L = 1, gl = 9.81,
+                 k = 0.1;
     auto system = [gl, k](const State& q, State& dq, double) {
         dq = {q[1], -gl * std::sin(q[0]) - k * q[1]};
     };
@@ -336,9 +346,9 @@ void BM_Odeint_Pendulum(benchmark::State& state)
 
 }  // namespace
 
-#define ENGINE_BENCHMARKS(name, scene)                                                   \
-    BENCHMARK(BM_Engine<scene>)->Name("Engine/" name)->Unit(benchmark::kMillisecond);   \
-    BENCHMARK(BM_Floor<scene>)->Name("Floor/" name)->Unit(benchmark::kMillisecond);     \
+#define ENGINE_BENCHMARKS(name, scene)                                                \
+    BENCHMARK(BM_Engine<scene>)->Name("Engine/" name)->Unit(benchmark::kMillisecond); \
+    BENCHMARK(BM_Floor<scene>)->Name("Floor/" name)->Unit(benchmark::kMillisecond);   \
     BENCHMARK(BM_Odeint<scene>)->Name("Odeint/" name)->Unit(benchmark::kMillisecond)
 
 ENGINE_BENCHMARKS("law0_constant", Scene::Constant);

@@ -4,10 +4,10 @@
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
 
+#include "WindowBenchMain.h"
 #include <QApplication>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include "WindowBenchMain.h"
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "shell/ScriptedDialogs.h"
 #include "ui/shell/MainWindow.h"
 
+#include "WindowBenchMain.h"
 #include <QApplication>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include "WindowBenchMain.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 

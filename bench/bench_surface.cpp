@@ -32,12 +32,12 @@ std::vector<QPointF> scattered(int n)
         seed = seed * 1103515245u + 12345u;
         return double((seed >> 8) & 0xFFFF) / 65536.0;
     };
-    for (int i = 0; i < n; ++i)
-        points[i] = QPointF(12000 * next(), 8010 * next());
+    for (int i = 0; i < n; ++i) points[i] = QPointF(12000 * next(), 8010 * next());
     return points;
 }
 
-void run(benchmark::State& state, const std::vector<QPointF>& points, MarkerShape shape, double half)
+void run(benchmark::State& state, const std::vector<QPointF>& points, MarkerShape shape,
+         double half)
 {
     ImageSurface surface(QSize(1600, 1000));
     surface.setCoordinates(QRectF(0, 0, 12000, 8010));
@@ -47,8 +47,9 @@ void run(benchmark::State& state, const std::vector<QPointF>& points, MarkerShap
         benchmark::DoNotOptimize(surface.image().constBits());
     }
     // Shown as time per marker.
-    state.counters["per_marker"] = benchmark::Counter(
-        double(points.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_marker"] =
+        benchmark::Counter(double(points.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
 }
 
 void crossesAlongTrajectory(benchmark::State& state)
@@ -84,11 +85,13 @@ void crossesThroughPainter(benchmark::State& state)
     surface.setCoordinates(QRectF(0, 0, 12000, 8010));
     for (auto _ : state) {
         surface.clear();
-        surface.Surface::markers(MarkerShape::Cross, points.data(), qsizetype(points.size()), 20, 65535);
+        surface.Surface::markers(MarkerShape::Cross, points.data(), qsizetype(points.size()), 20,
+                                 65535);
         benchmark::DoNotOptimize(surface.image().constBits());
     }
-    state.counters["per_marker"] = benchmark::Counter(
-        double(points.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_marker"] =
+        benchmark::Counter(double(points.size()), benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -2,16 +2,16 @@
 // run it: engine steps, markers on the screen image and the live labels.
 // The window is built once; each iteration runs the trajectory again.
 #include "shell/ScriptedDialogs.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/app/CommandGroups.h"
+#include "ui/shell/MainWindow.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
 
+#include "WindowBenchMain.h"
 #include <QAction>
 #include <QApplication>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include "WindowBenchMain.h"
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>

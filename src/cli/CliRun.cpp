@@ -82,8 +82,10 @@ std::optional<Options> parseArguments(const QStringList& args, QString& problem)
             return std::nullopt;
         }
     }
-    if (o.scene.isEmpty()) problem = QStringLiteral("fichier de scène manquant");
-    else if (o.output.isEmpty()) problem = QStringLiteral("fichier de sortie manquant (-o)");
+    if (o.scene.isEmpty())
+        problem = QStringLiteral("fichier de scène manquant");
+    else if (o.output.isEmpty())
+        problem = QStringLiteral("fichier de sortie manquant (-o)");
     else if (!savesTrajectory(o.output))
         problem = QStringLiteral("le fichier de sortie doit se terminer par « tra » : ") + o.output;
     if (!problem.isEmpty()) return std::nullopt;
@@ -157,7 +159,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 return kExitBadArguments;
             }
             const double angle = degreesToRadians(values->second);
-            for (const auto& refusal : {wireLengthProblem(values->first), initialAngleProblem(angle)}) {
+            for (const auto& refusal :
+                 {wireLengthProblem(values->first), initialAngleProblem(angle)}) {
                 if (refusal) {
                     err << refusal->title << " : " << oneLine(refusal->text) << '\n';
                     return kExitBadArguments;

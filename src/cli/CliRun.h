@@ -8,7 +8,7 @@ namespace vortilo {
 
 // Exit statuses of vortilo-cli.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFileError = 1;   // reading, running or writing failed
+inline constexpr int kExitFileError = 1;  // reading, running or writing failed
 inline constexpr int kExitBadArguments = 2;
 
 // vortilo-cli run SCENE -o OUT.tra [--pendulum LENGTH,ANGLE_DEGREES]

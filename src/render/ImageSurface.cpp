@@ -38,8 +38,7 @@ QPainter* ImageSurface::painter()
 
 void ImageSurface::changed()
 {
-    if (notify_)
-        notify_();
+    if (notify_) notify_();
 }
 
 const QImage& ImageSurface::image() const
@@ -51,8 +50,7 @@ const QImage& ImageSurface::image() const
 void ImageSurface::resize(QSize pixels)
 {
     pixels = pixels.expandedTo({1, 1});
-    if (pixels == image_.size())
-        return;
+    if (pixels == image_.size()) return;
     endPainting();
     QImage next(pixels, QImage::Format_RGB32);
     next.setDotsPerMeterX(image_.dotsPerMeterX());
@@ -70,8 +68,7 @@ void ImageSurface::resize(QSize pixels)
 
 void ImageSurface::setDotsPerInch(double dpi)
 {
-    if (!(dpi > 0 && dpi < 10000))
-        return;
+    if (!(dpi > 0 && dpi < 10000)) return;
     endPainting();
     const int perMetre = int(std::lround(dpi / 0.0254));
     image_.setDotsPerMeterX(perMetre);
@@ -93,21 +90,17 @@ void ImageSurface::writeMarker(const MarkerKey& m)
     const auto bpl = image_.bytesPerLine();
     uchar* bits = image_.bits();
     const auto row = [&](int y, int xa, int xb) {
-        if (y < 0 || y >= h)
-            return;
+        if (y < 0 || y >= h) return;
         xa = std::max(xa, 0);
         xb = std::min(xb, w - 1);
         auto* line = reinterpret_cast<QRgb*>(bits + y * bpl);
-        for (int x = xa; x <= xb; ++x)
-            line[x] = m.rgb;
+        for (int x = xa; x <= xb; ++x) line[x] = m.rgb;
     };
     const auto column = [&](int x, int ya, int yb) {
-        if (x < 0 || x >= w)
-            return;
+        if (x < 0 || x >= w) return;
         ya = std::max(ya, 0);
         yb = std::min(yb, h - 1);
-        for (int y = ya; y <= yb; ++y)
-            reinterpret_cast<QRgb*>(bits + y * bpl)[x] = m.rgb;
+        for (int y = ya; y <= yb; ++y) reinterpret_cast<QRgb*>(bits + y * bpl)[x] = m.rgb;
     };
     switch (m.shape) {
     case MarkerShape::Cross:
@@ -120,17 +113,14 @@ void ImageSurface::writeMarker(const MarkerKey& m)
         column(m.x0, m.y0, m.y1);
         column(m.x1, m.y0, m.y1);
         break;
-    case MarkerShape::Dot:
-        row(m.cy, m.cx, m.cx);
-        break;
+    case MarkerShape::Dot: row(m.cy, m.cx, m.cx); break;
     }
 }
 
 void ImageSurface::markers(MarkerShape shape, const QPointF* centres, qsizetype count,
                            double halfSize, ColourNumber colour)
 {
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     // Wide pens need the painter's round dots and caps.
     if (drawWidth() != 1) {
         PainterSurface::markers(shape, centres, count, halfSize, colour);
@@ -155,8 +145,7 @@ void ImageSurface::markers(MarkerShape shape, const QPointF* centres, qsizetype 
                           std::min(lo.y(), hi.y()),
                           std::max(lo.y(), hi.y()),
                           rgb};
-        if (lastMarker_ && *lastMarker_ == m)
-            continue;
+        if (lastMarker_ && *lastMarker_ == m) continue;
         writeMarker(m);
         lastMarker_ = m;
     }

@@ -23,8 +23,7 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& r)
     const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
+            if (q[i] < 0) return false;
             continue;
         }
         const double t = q[i] / p[i];
@@ -32,8 +31,7 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& r)
             t0 = std::max(t0, t);
         else
             t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
+        if (t0 > t1) return false;
     }
     const QPointF a0 = a;
     a = a0 + t0 * QPointF(dx, dy);
@@ -47,8 +45,7 @@ PainterSurface::PainterSurface(QSize pixels) : SurfaceBase(pixels) {}
 QRgb PainterSurface::deviceRgb(ColourNumber colour) const
 {
     const ColourNumber c = resolve(colour);
-    if (monochrome_ && toQRgb(c) != toQRgb(backColour()))
-        return qRgb(0, 0, 0);
+    if (monochrome_ && toQRgb(c) != toQRgb(backColour())) return qRgb(0, 0, 0);
     return toQRgb(c);
 }
 
@@ -67,11 +64,12 @@ QPen PainterSurface::penFor(ColourNumber colour) const
 void PainterSurface::drawPixelLine(QPainter& p, QPointF a, QPointF b)
 {
     const QPointF pa = toPixel(a), pb = toPixel(b);
-    const auto near = [](QPointF q) { return std::abs(q.x()) < clipMargin && std::abs(q.y()) < clipMargin; };
+    const auto near = [](QPointF q) {
+        return std::abs(q.x()) < clipMargin && std::abs(q.y()) < clipMargin;
+    };
     if (near(pa) && near(pb)) {
         const auto ia = pixelOf(a), ib = pixelOf(b);
-        if (ia && ib)
-            p.drawLine(*ia, *ib);
+        if (ia && ib) p.drawLine(*ia, *ib);
         return;
     }
     QPointF ca = pa, cb = pb;
@@ -89,8 +87,7 @@ void PainterSurface::line(QPointF from, QPointF to, ColourNumber colour)
 {
     setCurrentPosition(to);
     QPainter* p = painter();
-    if (!p)
-        return;
+    if (!p) return;
     p->setPen(penFor(colour));
     drawPixelLine(*p, from, to);
     changed();
@@ -100,10 +97,10 @@ void PainterSurface::box(QPointF corner1, QPointF corner2, ColourNumber colour)
 {
     setCurrentPosition(corner2);
     QPainter* p = painter();
-    if (!p)
-        return;
+    if (!p) return;
     p->setPen(penFor(colour));
-    const QPointF c1(corner1), c3(corner2), c2(corner2.x(), corner1.y()), c4(corner1.x(), corner2.y());
+    const QPointF c1(corner1), c3(corner2), c2(corner2.x(), corner1.y()),
+        c4(corner1.x(), corner2.y());
     drawPixelLine(*p, c1, c2);
     drawPixelLine(*p, c2, c3);
     drawPixelLine(*p, c3, c4);
@@ -115,15 +112,12 @@ void PainterSurface::filledBox(QPointF corner1, QPointF corner2, ColourNumber co
 {
     setCurrentPosition(corner2);
     QPainter* p = painter();
-    if (!p)
-        return;
+    if (!p) return;
     const auto a = pixelOf(corner1), b = pixelOf(corner2);
-    if (!a || !b)
-        return;
+    if (!a || !b) return;
     const QRect device(QPoint(0, 0), pixelSize());
     const QRect area = QRect(*a, *b).normalized().intersected(device.adjusted(-1, -1, 1, 1));
-    if (!area.isEmpty())
-        p->fillRect(area, QColor(deviceRgb(colour)));
+    if (!area.isEmpty()) p->fillRect(area, QColor(deviceRgb(colour)));
     changed();
 }
 
@@ -131,11 +125,9 @@ void PainterSurface::point(QPointF at, ColourNumber colour)
 {
     setCurrentPosition(at);
     QPainter* p = painter();
-    if (!p)
-        return;
+    if (!p) return;
     const auto cell = pixelOf(at);
-    if (!cell)
-        return;
+    if (!cell) return;
     if (drawWidth() == 1) {
         p->setPen(penFor(colour));
         p->drawPoint(*cell);
@@ -159,8 +151,7 @@ void PainterSurface::circle(QPointF centre, double radius, ColourNumber colour, 
     const auto c = pixelOf(centre);
     const double r = std::abs(radius) * pixelsPerUnitX();
     // Radius 0 draws nothing; beyond clipMargin the circle cannot cross the device usefully.
-    if (!p || !plan || !c || !std::isfinite(r) || r == 0 || r > clipMargin)
-        return;
+    if (!p || !plan || !c || !std::isfinite(r) || r == 0 || r > clipMargin) return;
     p->setPen(penFor(colour));
     const QPointF centrePx(*c);
     const QRectF bounds(centrePx.x() - r, centrePx.y() - r, 2 * r, 2 * r);
@@ -174,10 +165,8 @@ void PainterSurface::circle(QPointF centre, double radius, ColourNumber colour, 
         const QPointF end = centrePx + r * QPointF(std::cos(angle), -std::sin(angle));
         p->drawLine(*c, QPoint(int(std::floor(end.x())), int(std::floor(end.y()))));
     };
-    if (plan->radiusToStart)
-        radiusTo(plan->start);
-    if (plan->radiusToEnd)
-        radiusTo(plan->start + plan->span);
+    if (plan->radiusToStart) radiusTo(plan->start);
+    if (plan->radiusToEnd) radiusTo(plan->start + plan->span);
     changed();
 }
 
@@ -185,11 +174,9 @@ void PainterSurface::drawText(QPointF at, const QStringList& lines)
 {
     QPainter* p = painter();
     const auto cell = pixelOf(at);
-    if (!p || !cell)
-        return;
+    if (!p || !cell) return;
     QFont f = font();
-    if (!p->testRenderHint(QPainter::TextAntialiasing))
-        f.setStyleStrategy(QFont::NoAntialias);
+    if (!p->testRenderHint(QPainter::TextAntialiasing)) f.setStyleStrategy(QFont::NoAntialias);
     p->setFont(f);
     p->setPen(QColor(deviceRgb(-1)));
     const QFontMetricsF fm(font(), p->device());

@@ -15,8 +15,7 @@ QSize deviceSize(const QPaintDevice* device)
 PrinterSurface::PrinterSurface(QPaintDevice* device)
     : PainterSurface(deviceSize(device)), device_(device)
 {
-    if (!device_)
-        return;
+    if (!device_) return;
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_)) {
         painter_.reset();
@@ -34,8 +33,7 @@ bool PrinterSurface::isActive() const { return painter_ && painter_->isActive();
 bool PrinterSurface::newPage()
 {
     auto* paged = dynamic_cast<QPagedPaintDevice*>(device_);
-    if (!isActive() || !paged)
-        return false;
+    if (!isActive() || !paged) return false;
     const bool ok = paged->newPage();
     setCurrentPosition(coordinates().topLeft());
     return ok;

@@ -73,8 +73,7 @@ void RecordingSurface::circle(QPointF centre, double radius, ColourNumber colour
     p.radius = radius;
     p.startAngle = startAngle;
     p.endAngle = endAngle;
-    if (const auto plan = planArc(startAngle, endAngle))
-        p.arc = *plan;
+    if (const auto plan = planArc(startAngle, endAngle)) p.arc = *plan;
     setCurrentPosition(centre);
 }
 
@@ -86,8 +85,7 @@ void RecordingSurface::markers(MarkerShape shape, const QPointF* centres, qsizet
         p.shape = shape;
         p.radius = halfSize;
     }
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     const QPointF last = centres[count - 1];
     setCurrentPosition(markerEnd(shape, last, halfSize));
 }

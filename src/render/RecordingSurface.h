@@ -14,15 +14,15 @@ public:
 
     struct Primitive {
         Kind kind = Kind::Clear;
-        QList<QPointF> points;  // line: ends; box: corners; circle, point, text, marker: position
+        QList<QPointF> points;    // line: ends; box: corners; circle, point, text, marker: position
         ColourNumber colour = 0;  // resolved: never -1
         int width = 1;
         QString text;
         QFont font;
-        double radius = 0;        // circle radius; marker half-size
-        double startAngle = 0;    // circle angles as given
+        double radius = 0;      // circle radius; marker half-size
+        double startAngle = 0;  // circle angles as given
         double endAngle = 0;
-        ArcPlan arc;              // circle angles once the rules are applied
+        ArcPlan arc;  // circle angles once the rules are applied
         MarkerShape shape = MarkerShape::Dot;
     };
 

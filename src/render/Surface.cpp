@@ -15,9 +15,7 @@ void Surface::markers(MarkerShape shape, const QPointF* centres, qsizetype count
         case MarkerShape::Square:
             box({c.x() - halfSize, c.y() - halfSize}, {c.x() + halfSize, c.y() + halfSize}, colour);
             break;
-        case MarkerShape::Dot:
-            point(c, colour);
-            break;
+        case MarkerShape::Dot: point(c, colour); break;
         }
     }
 }

@@ -58,16 +58,14 @@ double SurfaceBase::pixelsPerUnitX() const { return std::abs(pixels_.width() / u
 
 std::optional<ArcPlan> SurfaceBase::planArc(double startAngle, double endAngle)
 {
-    if (!std::isfinite(startAngle) || !std::isfinite(endAngle))
-        return std::nullopt;
+    if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return std::nullopt;
     ArcPlan plan;
     plan.radiusToStart = startAngle < 0;
     plan.radiusToEnd = endAngle < 0;
     const double a = std::fmod(std::abs(startAngle), twoPi);
     const double b = std::fmod(std::abs(endAngle), twoPi);
     double span = b - a;
-    if (span <= 0)
-        span += twoPi;
+    if (span <= 0) span += twoPi;
     plan.start = a;
     plan.span = span;
     plan.full = span >= twoPi;

@@ -60,8 +60,7 @@ public:
         // The small offset absorbs rounding: 0.1 * 10 must give pixel 1, not 0.
         const double x = (user.x() - user_.x()) * pixelsPerUnit_.x() + 1e-9;
         const double y = (user.y() - user_.y()) * pixelsPerUnit_.y() + 1e-9;
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return false;
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
         cell = QPoint(floorToInt(x), floorToInt(y));
         return true;
     }

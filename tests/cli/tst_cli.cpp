@@ -116,8 +116,8 @@ void TestCli::runsAProjectileScene()
 
 void TestCli::runsAPendulumSceneWithItsWire()
 {
-    const Outcome o = runCli({"run", "pendule.dat", "-o", "pendule.tra", "--pendulum", "0.5,10"},
-                             dir_.path());
+    const Outcome o =
+        runCli({"run", "pendule.dat", "-o", "pendule.tra", "--pendulum", "0.5,10"}, dir_.path());
     QCOMPARE(o.status, 0);
     auto s = std::make_unique<Session>();
     emptyTrajectoryForOpen(*s);
@@ -151,27 +151,28 @@ void TestCli::refusesBadArguments_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("nothing") << QStringList{} << "commande manquante";
     QTest::newRow("unknown command") << QStringList{"lance"} << "commande inconnue";
-    QTest::newRow("no output") << QStringList{"run", "projectile.dat"} << "fichier de sortie manquant";
+    QTest::newRow("no output") << QStringList{"run", "projectile.dat"}
+                               << "fichier de sortie manquant";
     QTest::newRow("no scene") << QStringList{"run", "-o", "x.tra"} << "fichier de scène manquant";
-    QTest::newRow("-o without a name") << QStringList{"run", "projectile.dat", "-o"}
-                                       << "valeur manquante";
-    QTest::newRow("output not .tra") << QStringList{"run", "projectile.dat", "-o", "x.dat"}
-                                     << "doit se terminer par « tra »";
-    QTest::newRow("unknown option") << QStringList{"run", "projectile.dat", "-o", "x.tra", "-v"}
-                                    << "option inconnue";
-    QTest::newRow("unknown file kind") << QStringList{"run", "notes.txt", "-o", "x.tra"}
-                                       << "ne correspond pas à des données";
-    QTest::newRow("pendulum without its wire") << QStringList{"run", "pendule.dat", "-o", "x.tra"}
-                                               << "demande l'option --pendulum";
-    QTest::newRow("wire on a projectile") << QStringList{"run", "projectile.dat", "-o", "x.tra",
-                                                         "--pendulum", "0.5,10"}
-                                          << "ne vaut que pour une scène de pendule";
-    QTest::newRow("unreadable wire") << QStringList{"run", "pendule.dat", "-o", "x.tra",
-                                                    "--pendulum", "0,5;10"}
-                                     << "valeurs du pendule illisibles";
-    QTest::newRow("wire too long") << QStringList{"run", "pendule.dat", "-o", "x.tra",
-                                                  "--pendulum", "3,10"}
-                                   << "Longueur du fil trop grande";
+    QTest::newRow("-o without a name")
+        << QStringList{"run", "projectile.dat", "-o"} << "valeur manquante";
+    QTest::newRow("output not .tra")
+        << QStringList{"run", "projectile.dat", "-o", "x.dat"} << "doit se terminer par « tra »";
+    QTest::newRow("unknown option")
+        << QStringList{"run", "projectile.dat", "-o", "x.tra", "-v"} << "option inconnue";
+    QTest::newRow("unknown file kind")
+        << QStringList{"run", "notes.txt", "-o", "x.tra"} << "ne correspond pas à des données";
+    QTest::newRow("pendulum without its wire")
+        << QStringList{"run", "pendule.dat", "-o", "x.tra"} << "demande l'option --pendulum";
+    QTest::newRow("wire on a projectile")
+        << QStringList{"run", "projectile.dat", "-o", "x.tra", "--pendulum", "0.5,10"}
+        << "ne vaut que pour une scène de pendule";
+    QTest::newRow("unreadable wire")
+        << QStringList{"run", "pendule.dat", "-o", "x.tra", "--pendulum", "0,5;10"}
+        << "valeurs du pendule illisibles";
+    QTest::newRow("wire too long")
+        << QStringList{"run", "pendule.dat", "-o", "x.tra", "--pendulum", "3,10"}
+        << "Longueur du fil trop grande";
 }
 
 void TestCli::refusesBadArguments()
@@ -188,13 +189,13 @@ void TestCli::reportsFileErrors_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing scene") << QStringList{"run", "absente.dat", "-o", "x.tra"}
-                                   << "Fichier introuvable (erreur 53)";
+    QTest::newRow("missing scene")
+        << QStringList{"run", "absente.dat", "-o", "x.tra"} << "Fichier introuvable (erreur 53)";
     QTest::newRow("truncated scene") << QStringList{"run", "coupe.dat", "-o", "x.tra"}
                                      << "Entrée au-delà de la fin du fichier (erreur 62)";
-    QTest::newRow("missing output folder") << QStringList{"run", "projectile.dat", "-o",
-                                                          "absent/x.tra"}
-                                           << "Chemin d'accès introuvable (erreur 76)";
+    QTest::newRow("missing output folder")
+        << QStringList{"run", "projectile.dat", "-o", "absent/x.tra"}
+        << "Chemin d'accès introuvable (erreur 76)";
 }
 
 void TestCli::reportsFileErrors()

@@ -61,7 +61,8 @@ void TestSurfaces::cornersMapExactly_data()
     QTest::newRow("canvas") << QRectF(0, 0, 12000, 8010) << QSize(1600, 1000);
     QTest::newRow("odd size") << QRectF(0, 0, 12000, 8010) << QSize(1237, 853);
     QTest::newRow("zoomed") << QRectF(3000, 2000, 1500, 1001.25) << QSize(1600, 1000);
-    QTest::newRow("y upwards") << QRectF(QPointF(-0.2, 1.5), QPointF(10.3, -0.5)) << QSize(640, 480);
+    QTest::newRow("y upwards") << QRectF(QPointF(-0.2, 1.5), QPointF(10.3, -0.5))
+                               << QSize(640, 480);
 }
 
 void TestSurfaces::cornersMapExactly()
@@ -75,7 +76,8 @@ void TestSurfaces::cornersMapExactly()
     QCOMPARE(*s.pixelOf(user.topLeft()), QPoint(0, 0));
     // The last pixel holds the far corner less one pixel's worth of units.
     const QPointF onePixel(user.width() / pixels.width(), user.height() / pixels.height());
-    QCOMPARE(*s.pixelOf(user.bottomRight() - onePixel), QPoint(pixels.width() - 1, pixels.height() - 1));
+    QCOMPARE(*s.pixelOf(user.bottomRight() - onePixel),
+             QPoint(pixels.width() - 1, pixels.height() - 1));
     QCOMPARE(*s.pixelOf(s.toUser(QPointF(17, 23))), QPoint(17, 23));
 
     s.setBackColour(white);
@@ -149,15 +151,15 @@ void TestSurfaces::fastMarkersMatchStrokes()
     for (int i = 0; i < 300; ++i) {
         const QPointF c(rng.bounded(12400.0) - 200, rng.bounded(8400.0) - 200);
         centres << c;
-        if (i % 5 == 0)
-            centres << c << c + QPointF(3.1, -2.7);
+        if (i % 5 == 0) centres << c << c + QPointF(3.1, -2.7);
     }
     for (ImageSurface* s : {&fast, &strokes}) {
         s->setCoordinates(user);
         s->setBackColour(white);
         s->clear();
     }
-    fast.markers(MarkerShape(shape), centres.constData(), centres.size(), halfSize, paletteColour(12));
+    fast.markers(MarkerShape(shape), centres.constData(), centres.size(), halfSize,
+                 paletteColour(12));
     // The generic version: one line, box or point call per stroke.
     strokes.Surface::markers(MarkerShape(shape), centres.constData(), centres.size(), halfSize,
                              paletteColour(12));
@@ -174,7 +176,7 @@ void TestSurfaces::repeatedMarkerRedrawnAfterOtherDrawing()
     s.clear();
     s.plotCross({50, 50}, 10, black);
     s.line({0, 50}, {99, 50}, paletteColour(12));  // covers the cross's arm
-    s.plotCross({50, 50}, 10, black);               // the same marker again
+    s.plotCross({50, 50}, 10, black);              // the same marker again
     QCOMPARE(pixelAt(s, {45, 50}), qRgb(0, 0, 0));
     s.clear();
     s.plotCross({50, 50}, 10, black);
@@ -191,8 +193,7 @@ void TestSurfaces::drawWidthIsInPixels()
     s.setDrawWidth(3);
     s.line({100, 500}, {900, 500}, black);
     int rows = 0;
-    for (int y = 40; y < 60; ++y)
-        rows += s.image().pixel(50, y) == qRgb(0, 0, 0);
+    for (int y = 40; y < 60; ++y) rows += s.image().pixel(50, y) == qRgb(0, 0, 0);
     QCOMPARE(rows, 3);
     s.clear();
     s.point({500, 500}, black);
@@ -223,11 +224,14 @@ void TestSurfaces::arcRules_data()
     QTest::addColumn<bool>("toEnd");
     QTest::newRow("both 0: circle") << 0.0 << 0.0 << true << 0.0 << 2 * pi << false << false;
     QTest::newRow("upper half") << 0.0 << pi << false << 0.0 << pi << false << false;
-    QTest::newRow("270 to 90: right half") << 3 * pi / 2 << pi / 2 << false << 3 * pi / 2 << pi << false << false;
-    QTest::newRow("90 to 270: left half") << pi / 2 << 3 * pi / 2 << false << pi / 2 << pi << false << false;
+    QTest::newRow("270 to 90: right half")
+        << 3 * pi / 2 << pi / 2 << false << 3 * pi / 2 << pi << false << false;
+    QTest::newRow("90 to 270: left half")
+        << pi / 2 << 3 * pi / 2 << false << pi / 2 << pi << false << false;
     QTest::newRow("joined arc") << -0.001 << -pi << false << 0.001 << pi - 0.001 << true << true;
     QTest::newRow("only end joined") << 1.0 << -2.0 << false << 1.0 << 1.0 << false << true;
-    QTest::newRow("equal angles: full turn") << -1.0 << -1.0 << true << 1.0 << 2 * pi << true << true;
+    QTest::newRow("equal angles: full turn")
+        << -1.0 << -1.0 << true << 1.0 << 2 * pi << true << true;
 }
 
 void TestSurfaces::arcRules()
@@ -331,8 +335,7 @@ void TestSurfaces::textIsDrawnBelowAndRightOfThePosition()
     QVERIFY(inkCount(s, below) > 20);
     bool red = false;
     for (int y = 100; y < 200 && !red; ++y)
-        for (int x = 200; x < 400 && !red; ++x)
-            red = s.image().pixel(x, y) == qRgb(255, 0, 0);
+        for (int x = 200; x < 400 && !red; ++x) red = s.image().pixel(x, y) == qRgb(255, 0, 0);
     QVERIFY(red);
 
     // Printed again in the back colour, the text is gone without a trace

@@ -23,8 +23,7 @@ bool parallelDirections(double angle1, double angle2)
 
 std::optional<TwoUnknowns> solveTwoUnknowns(VectorComponents sum, double angle1, double angle2)
 {
-    if (parallelDirections(angle1, angle2))
-        return std::nullopt;
+    if (parallelDirections(angle1, angle2)) return std::nullopt;
     // R = -S = a1 u(C) + a2 u(B), solved on the unit vectors the program
     // draws (exact zeros along the axes), so X1 + X2 = -S to rounding.
     const VectorComponents u1 = componentsFromPolar(1, angle1);
@@ -45,8 +44,7 @@ void refreshBalance(ForceBalance& balance, const ForceList& list)
     balance.sumX = s.x;
     balance.sumY = s.y;
     balance.unknown1X = balance.unknown1Y = balance.unknown2X = balance.unknown2Y = 0;
-    if (!balance.showTwoUnknowns)
-        return;
+    if (!balance.showTwoUnknowns) return;
     if (const auto x = solveTwoUnknowns(s, balance.direction1, balance.direction2)) {
         balance.unknown1X = x->first.x;
         balance.unknown1Y = x->first.y;

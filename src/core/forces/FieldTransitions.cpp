@@ -13,15 +13,15 @@ constexpr double kLargestStep = 1e40;
 
 void selectLawKeepingFriction(ForceModel& model, ForceLaw law)
 {
-    const bool frictionLaw =
-        model.law == ForceLaw::FluidFriction || model.law == ForceLaw::SolidFriction;
+    const bool frictionLaw = model.law == ForceLaw::FluidFriction ||
+                             model.law == ForceLaw::SolidFriction;
     if (!frictionLaw) {
         model.law = law;
         return;
     }
     if (law == ForceLaw::UniformGravity) return;
-    model.frictionKind =
-        model.law == ForceLaw::FluidFriction ? FrictionKind::Fluid : FrictionKind::Solid;
+    model.frictionKind = model.law == ForceLaw::FluidFriction ? FrictionKind::Fluid
+                                                              : FrictionKind::Solid;
     model.law = law;
 }
 
@@ -43,10 +43,7 @@ void selectInclinedGravity(ForceModel& model, FieldDrawing& fields, double g, do
     selectLawKeepingFriction(model, ForceLaw::UniformGravity);
 }
 
-void selectElectricField(ForceModel& model)
-{
-    selectLawKeepingFriction(model, ForceLaw::Electric);
-}
+void selectElectricField(ForceModel& model) { selectLawKeepingFriction(model, ForceLaw::Electric); }
 
 void setDrawnElectricField(ForceModel& model, FieldDrawing& fields, QPointF tail, QPointF tip,
                            double scale)

@@ -8,7 +8,7 @@ namespace vortilo {
 
 namespace {
 
-constexpr double kTenth = 39.0;          // canvas units: a tenth of a centimetre
+constexpr double kTenth = 39.0;  // canvas units: a tenth of a centimetre
 constexpr double kFiveCm = 5 * 390.0;
 constexpr double kTenCm = 10 * 390.0;
 constexpr double kSmallestScale = 1e-40;

@@ -62,7 +62,7 @@ struct ForceBalance {
     double sumX = 0, sumY = 0;            // S
     double unknown1X = 0, unknown1Y = 0;  // X1 (or X when one unknown)
     double unknown2X = 0, unknown2Y = 0;  // X2
-    int colour = 0;  // balanceColour: palette colour 11 after a reset
+    int colour = 0;                       // balanceColour: palette colour 11 after a reset
     bool showSum = false, showUnknown = false, showTwoUnknowns = false;
     double direction1 = 0, direction2 = 0;  // degrees
 };
@@ -76,10 +76,10 @@ struct SpecialForces {
 };
 
 struct InitialVelocity {
-    double vx = 0, vy = 0;         // m/s, y up
-    double baseX = 0, baseY = 0;   // base point of the vector, canvas units
-    double startX = 0, startY = 0; // m: the origin when the vector was drawn; 0, 0 = none
-    double speed = 0;              // m/s: last magnitude drawn, typed or measured
+    double vx = 0, vy = 0;          // m/s, y up
+    double baseX = 0, baseY = 0;    // base point of the vector, canvas units
+    double startX = 0, startY = 0;  // m: the origin when the vector was drawn; 0, 0 = none
+    double speed = 0;               // m/s: last magnitude drawn, typed or measured
 };
 
 // The vector the shared OK button of Frmmodif applies to.
@@ -96,13 +96,13 @@ struct FieldDrawing {
     double electricBaseX = 0, electricBaseY = 0;  // canvas units times VectorScales::field
     double electricAngle = 0;                     // degrees
     bool electricDrawn = false;
-    double inclination = 30;                      // alpha of g*sin(alpha), degrees
+    double inclination = 30;  // alpha of g*sin(alpha), degrees
     // B magnitude set by the B buttons; after "Supprimer" it keeps the last
     // signed Bz, which the next "B" takes back.
     double shownFieldValue = 0;
-    double magneticStep = 0.001;                  // T per click of the B buttons
-    bool magneticInward = true;                   // B frame direction: "<" into the plane
-    double inclinedGravity = 0;                   // g*sin(alpha), m/s^2; 0 after "g"
+    double magneticStep = 0.001;  // T per click of the B buttons
+    bool magneticInward = true;   // B frame direction: "<" into the plane
+    double inclinedGravity = 0;   // g*sin(alpha), m/s^2; 0 after "g"
 };
 
 }  // namespace vortilo

@@ -7,8 +7,7 @@ namespace vortilo {
 int findForce(const ForceList& list, const QString& name)
 {
     for (int i = list.count; i >= 1; --i)
-        if (list.at(i).name == name)
-            return i;
+        if (list.at(i).name == name) return i;
     return 0;
 }
 
@@ -17,15 +16,13 @@ QString lastForceName(const ForceList& list)
     return list.count > 0 ? list.at(list.count).name : QString();
 }
 
-bool forceListFull(const ForceList& list)
-{
-    return list.count >= ForceList::kMaxForces;
-}
+bool forceListFull(const ForceList& list) { return list.count >= ForceList::kMaxForces; }
 
 QString forceListFullMessage()
 {
-    return QStringLiteral("Nombre maximal de forces atteint (10) : supprimer une force "
-                          "avant d'en ajouter une autre.");
+    return QStringLiteral(
+        "Nombre maximal de forces atteint (10) : supprimer une force "
+        "avant d'en ajouter une autre.");
 }
 
 bool refuseFullForceList(Dialogs& dialogs, const ForceList& list, const QString& title)
@@ -35,8 +32,7 @@ bool refuseFullForceList(Dialogs& dialogs, const ForceList& list, const QString&
     return true;
 }
 
-int appendForce(ForceList& list, const QString& name, int& pendingColour,
-                ColourNumber& forceColour)
+int appendForce(ForceList& list, const QString& name, int& pendingColour, ColourNumber& forceColour)
 {
     ++list.count;
     ForceEntry& entry = list.at(list.count);
@@ -65,10 +61,8 @@ void setSpecialForceColour(ForceList& list, ColourNumber colour)
 void removeForce(ForceList& list, int i)
 {
     const int n = list.count;
-    if (i < 1 || i > n)
-        return;
-    for (int k = i; k < n; ++k)
-        list.at(k) = list.at(k + 1);
+    if (i < 1 || i > n) return;
+    for (int k = i; k < n; ++k) list.at(k) = list.at(k + 1);
     // The freed entry keeps its colour: it becomes the prepared entry, whose
     // colour the friction and spring vectors take.
     ForceEntry& freed = list.at(n);

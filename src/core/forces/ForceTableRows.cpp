@@ -25,22 +25,18 @@ std::vector<ForceTableRow> forceTableRows(const Session& session)
 {
     std::vector<ForceTableRow> rows;
     const ForceList& list = session.forceList;
-    for (const ForceEntry& f : list.entries())
-        rows.push_back(row(f.name, {f.fx, f.fy}));
+    for (const ForceEntry& f : list.entries()) rows.push_back(row(f.name, {f.fx, f.fy}));
 
     const SpecialForces& sp = session.specialForces;
     for (const auto& [name, x, y] : {std::tuple{sp.fluidName, sp.fluidX, sp.fluidY},
                                      std::tuple{sp.solidName, sp.solidX, sp.solidY},
                                      std::tuple{sp.springName, sp.springX, sp.springY}})
-        if (x != 0 || y != 0)
-            rows.push_back(row(name, {x, y}));
+        if (x != 0 || y != 0) rows.push_back(row(name, {x, y}));
 
     const ForceBalance& b = session.balance;
     const VectorComponents s = forceSum(list);
-    if (b.showSum)
-        rows.push_back(row(QStringLiteral("S"), s));
-    if (b.showUnknown)
-        rows.push_back(row(QStringLiteral("X"), {-s.x, -s.y}));
+    if (b.showSum) rows.push_back(row(QStringLiteral("S"), s));
+    if (b.showUnknown) rows.push_back(row(QStringLiteral("X"), {-s.x, -s.y}));
     if (b.showTwoUnknowns) {
         const auto x = solveTwoUnknowns(s, b.direction1, b.direction2);
         rows.push_back(row(QStringLiteral("X1"), x ? x->first : VectorComponents{}, b.direction1));

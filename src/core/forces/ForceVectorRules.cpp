@@ -14,19 +14,17 @@ QString twoDecimals(double v, bool decimalComma)
 
 QString withClosingLines(const QString& firstLines)
 {
-    return firstLines + QStringLiteral("\nPour redéfinir P, cliquer sur Annuler.\n"
-                                       "Pour conserver tout de même la valeur de P, clicker sur OK");
+    return firstLines + QStringLiteral(
+                            "\nPour redéfinir P, cliquer sur Annuler.\n"
+                            "Pour conserver tout de même la valeur de P, clicker sur OK");
 }
 
 }  // namespace
 
-bool isWeightName(const QString& name)
-{
-    return name.toUpper() == QStringLiteral("P");
-}
+bool isWeightName(const QString& name) { return name.toUpper() == QStringLiteral("P"); }
 
-std::optional<QString> weightMagnitudeQuestion(VectorComponents weight, double mass,
-                                               double gravity, bool decimalComma)
+std::optional<QString> weightMagnitudeQuestion(VectorComponents weight, double mass, double gravity,
+                                               bool decimalComma)
 {
     const double f = std::hypot(weight.x, weight.y);
     const double mg = mass * gravity;

@@ -20,8 +20,8 @@ inline const QString kWeightDirectionTitle = QStringLiteral("P vertical !");
 // The question asked when a weight differs from m g by more than 2 % of its
 // magnitude; nullopt when it does not (or for a zero force, which is dropped
 // before any question).
-std::optional<QString> weightMagnitudeQuestion(VectorComponents weight, double mass,
-                                               double gravity, bool decimalComma);
+std::optional<QString> weightMagnitudeQuestion(VectorComponents weight, double mass, double gravity,
+                                               bool decimalComma);
 // The question asked when a weight has a horizontal component above 0.2 N.
 std::optional<QString> weightDirectionQuestion(VectorComponents weight, bool decimalComma);
 

@@ -6,11 +6,9 @@ namespace vortilo {
 
 double angleOf(double x, double y)
 {
-    if (x == 0)
-        return y > 0 ? 90.0 : -90.0;
+    if (x == 0) return y > 0 ? 90.0 : -90.0;
     const double a = std::atan(y / x) * 180.0 / kAnglePi;
-    if (x > 0)
-        return a;
+    if (x > 0) return a;
     return y > 0 ? 180.0 + a : a - 180.0;
 }
 

@@ -74,8 +74,8 @@ ZoomBox zoomBox(QPointF anchor, QPointF release)
     box.valid = true;
     box.corners.area = area;
     const double top = std::max(0.0, area.top() - 1200);
-    box.corners.canvas = QRectF(QPointF(area.left() - 1200, top),
-                                QPointF(area.right() + 800, area.bottom() + 1200));
+    box.corners.canvas =
+        QRectF(QPointF(area.left() - 1200, top), QPointF(area.right() + 800, area.bottom() + 1200));
     return box;
 }
 
@@ -114,8 +114,8 @@ void applyNormalSize(WorldFrame& f)
 bool isScaleKey(QChar key)
 {
     const char16_t c = key.unicode();
-    return c == 13 || c == u'+' || c == u',' || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9') ||
-           c == u'E' || c == u'e' || c == u'^' || c == 173;
+    return c == 13 || c == u'+' || c == u',' || c == u'-' || c == u'.' ||
+           (c >= u'0' && c <= u'9') || c == u'E' || c == u'e' || c == u'^' || c == 173;
 }
 
 void applyTypedScale(WorldFrame& f, VectorScales& s, ScaleTargets t, double typed)

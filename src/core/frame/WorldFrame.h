@@ -17,7 +17,7 @@ struct WorldFrame {
     double originX = 0, originY = 0;     // m from the canvas top-left, y down; both 0: no origin
     double axisAngle = 0;                // degrees, counter-clockwise; 0: no changed axes
     bool axesDrawn = false;
-    double zoomFactor = 1;               // 1, or 8 after a zoom
+    double zoomFactor = 1;  // 1, or 8 after a zoom
     bool zoomed = false;
     bool positionScaleSet = false;
     // Modifier Origine: the point chosen (m from the canvas top-left), made the
@@ -34,10 +34,10 @@ struct WorldFrame {
 };
 
 struct VectorScales {
-    double velocity = 5.0 / 390.0;     // m/s per canvas unit
-    double force = 1.0 / 390.0;        // N per canvas unit
-    double field = 10000.0 / 390.0;    // V/m per canvas unit
-    double gravity = 5.0 / 390.0;      // N/kg per canvas unit
+    double velocity = 5.0 / 390.0;   // m/s per canvas unit
+    double force = 1.0 / 390.0;      // N per canvas unit
+    double field = 10000.0 / 390.0;  // V/m per canvas unit
+    double gravity = 5.0 / 390.0;    // N/kg per canvas unit
     bool velocityScaleSet = false;
     bool fieldScaleSet = false;
     bool forceScaleSet = false;

@@ -7,13 +7,19 @@ namespace vortilo {
 
 // Slots 0..count-1 hold the objects; slot count is the next free slot and
 // carries the colour prepared for the next object.
-struct Segment { double x1 = 0, y1 = 0, x2 = 0, y2 = 0; int colour = 0; };
-struct RectangleShape { double x1 = 0, y1 = 0, x2 = 0, y2 = 0; int colour = 0; };
+struct Segment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int colour = 0;
+};
+struct RectangleShape {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int colour = 0;
+};
 struct CircleShape {
     double centreX = 0, centreY = 0;  // canvas units
     float radius = 0;                 // metres
     float colour = 0;
-    int kind = 0;                     // 0 full circle, 1 arc, -1 arc joined to the centre
+    int kind = 0;                         // 0 full circle, 1 arc, -1 arc joined to the centre
     double startAngle = 0, endAngle = 0;  // radians
 };
 struct TextShape {

@@ -94,7 +94,8 @@ public:
     void law(ForceLaw& v)
     {
         const int n = r_.integer();
-        if (n < static_cast<int>(ForceLaw::ConstantForces) || n > static_cast<int>(ForceLaw::Electric))
+        if (n < static_cast<int>(ForceLaw::ConstantForces) ||
+            n > static_cast<int>(ForceLaw::Electric))
             throw AppError(errors::IndexOutOfRange);
         v = static_cast<ForceLaw>(n);
     }
@@ -340,7 +341,8 @@ OpenedFileKind openedFileKind(const QString& fileName)
     const QString last = fileName.right(3);
     if (last == QLatin1String("dat")) return OpenedFileKind::SceneData;
     if (last == QLatin1String("tra")) return OpenedFileKind::SceneTrajectory;
-    if (last == QLatin1String("avi") || last == QLatin1String("mpg") || last == QLatin1String("m1v"))
+    if (last == QLatin1String("avi") || last == QLatin1String("mpg") ||
+        last == QLatin1String("m1v"))
         return OpenedFileKind::Video;
     const QString lower = last.toLower();
     if (lower == QLatin1String("bmp") || lower == QLatin1String("gif") ||

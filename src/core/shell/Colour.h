@@ -16,11 +16,11 @@ constexpr ColourNumber rgbColour(int r, int g, int b) { return r | (g << 8) | (b
 constexpr ColourNumber paletteColour(int n)
 {
     constexpr ColourNumber table[16] = {
-        rgbColour(0, 0, 0),       rgbColour(0, 0, 128),     rgbColour(0, 128, 0),
-        rgbColour(0, 128, 128),   rgbColour(128, 0, 0),     rgbColour(128, 0, 128),
-        rgbColour(128, 128, 0),   rgbColour(192, 192, 192), rgbColour(128, 128, 128),
-        rgbColour(0, 0, 255),     rgbColour(0, 255, 0),     rgbColour(0, 255, 255),
-        rgbColour(255, 0, 0),     rgbColour(255, 0, 255),   rgbColour(255, 255, 0),
+        rgbColour(0, 0, 0),      rgbColour(0, 0, 128),     rgbColour(0, 128, 0),
+        rgbColour(0, 128, 128),  rgbColour(128, 0, 0),     rgbColour(128, 0, 128),
+        rgbColour(128, 128, 0),  rgbColour(192, 192, 192), rgbColour(128, 128, 128),
+        rgbColour(0, 0, 255),    rgbColour(0, 255, 0),     rgbColour(0, 255, 255),
+        rgbColour(255, 0, 0),    rgbColour(255, 0, 255),   rgbColour(255, 255, 0),
         rgbColour(255, 255, 255)};
     return table[n & 15];
 }

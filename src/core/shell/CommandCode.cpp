@@ -80,7 +80,8 @@ std::vector<CommandInfo> buildTable()
     std::vector<CommandInfo> table;
     table.reserve(std::size(rows));
     for (const Row& row : rows)
-        table.push_back({row.value, QString::fromUtf8(row.title), familyName(commandFamily(row.value))});
+        table.push_back(
+            {row.value, QString::fromUtf8(row.title), familyName(commandFamily(row.value))});
     return table;
 }
 
@@ -106,9 +107,9 @@ int commandFamily(int value) { return value / 10; }
 QString familyName(int family)
 {
     // Families 2 and 3 are both the Dessin menu.
-    static const char* const names[] = {"",         "Fichier",  "Dessin",      "Dessin",
-                                        "Initialiser", "Forces", "Champ",     "Trajectoire",
-                                        "Fenêtres", "Outils",   "Traitements"};
+    static const char* const names[] = {
+        "",      "Fichier",     "Dessin",   "Dessin", "Initialiser", "Forces",
+        "Champ", "Trajectoire", "Fenêtres", "Outils", "Traitements"};
     if (family < 1 || family > 10) return {};
     return QString::fromUtf8(names[family]);
 }

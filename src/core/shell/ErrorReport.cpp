@@ -26,7 +26,8 @@ const std::vector<TableRow>& errorTable()
         {{errors::OutOfMemory}, "Mémoire insuffisante", B::RetryCancel},
         {{errors::IndexOutOfRange}, "Indice en dehors des limites", B::RetryCancel},
         {{errors::DivisionByZero}, "Division par zéro", B::RetryCancel},
-        {{errors::BadFileName, errors::BadFileNameOrNumber, 20477}, "Nom de fichier incorrect",
+        {{errors::BadFileName, errors::BadFileNameOrNumber, 20477},
+         "Nom de fichier incorrect",
          B::OkCancel},
         {{errors::FileNotFound}, "Fichier introuvable", B::RetryCancel},
         {{errors::FileAlreadyOpen}, "Fichier déjà ouvert", B::RetryCancel},
@@ -53,11 +54,17 @@ struct ShortRow {
 const std::vector<ShortRow>& fileErrorTable()
 {
     static const std::vector<ShortRow> rows{
-        {{errors::BadFileName, errors::BadFileNameOrNumber}, "Nom du fichier non valide", B::Ok,
+        {{errors::BadFileName, errors::BadFileNameOrNumber},
+         "Nom du fichier non valide",
+         B::Ok,
          MessageIcon::None},
-        {{errors::DeviceUnavailable}, "Lecteur spécifié introuvable", B::OkCancel,
+        {{errors::DeviceUnavailable},
+         "Lecteur spécifié introuvable",
+         B::OkCancel,
          MessageIcon::None},
-        {{errors::DiskNotReady}, "Fermez le volet du lecteur et réessayez", B::Ok,
+        {{errors::DiskNotReady},
+         "Fermez le volet du lecteur et réessayez",
+         B::Ok,
          MessageIcon::Information},
     };
     return rows;
@@ -76,16 +83,12 @@ ErrorAnswer answerOf(MessageAnswer pressed)
 {
     switch (pressed) {
     case MessageAnswer::Ok:
-    case MessageAnswer::Retry:
-        return ErrorAnswer::Retry;
-    case MessageAnswer::Ignore:
-        return ErrorAnswer::Skip;
+    case MessageAnswer::Retry: return ErrorAnswer::Retry;
+    case MessageAnswer::Ignore: return ErrorAnswer::Skip;
     case MessageAnswer::Cancel:
-    case MessageAnswer::Abort:
-        return ErrorAnswer::Abandon;
+    case MessageAnswer::Abort: return ErrorAnswer::Abandon;
     case MessageAnswer::Yes:
-    case MessageAnswer::No:
-        break;
+    case MessageAnswer::No: break;
     }
     return ErrorAnswer::NotListed;
 }
@@ -96,8 +99,7 @@ std::optional<ErrorEntry> errorEntry(int number)
 {
     const TableRow* row = findRow<TableRow>(errorTable(), number);
     if (!row) return std::nullopt;
-    return ErrorEntry{number, QString::fromUtf8(row->message), row->buttons,
-                      MessageIcon::Warning};
+    return ErrorEntry{number, QString::fromUtf8(row->message), row->buttons, MessageIcon::Warning};
 }
 
 ErrorAnswer reportError(Dialogs& dialogs, int number)
@@ -119,8 +121,7 @@ bool reportFileError(Dialogs& dialogs, int number)
 {
     const std::optional<ErrorEntry> entry = fileErrorEntry(number);
     if (!entry) return false;
-    dialogs.message(entry->message, QString::fromUtf8(errorTitle), entry->icon,
-                    entry->buttons);
+    dialogs.message(entry->message, QString::fromUtf8(errorTitle), entry->icon, entry->buttons);
     return true;
 }
 

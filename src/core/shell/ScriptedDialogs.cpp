@@ -24,15 +24,11 @@ MessageAnswer ScriptedDialogs::firstButtonAnswer(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::Ok:
-    case MessageButtons::OkCancel:
-        return MessageAnswer::Ok;
+    case MessageButtons::OkCancel: return MessageAnswer::Ok;
     case MessageButtons::YesNo:
-    case MessageButtons::YesNoCancel:
-        return MessageAnswer::Yes;
-    case MessageButtons::RetryCancel:
-        return MessageAnswer::Retry;
-    case MessageButtons::AbortRetryIgnore:
-        return MessageAnswer::Abort;
+    case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
+    case MessageButtons::RetryCancel: return MessageAnswer::Retry;
+    case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
     }
     return MessageAnswer::Ok;
 }
@@ -52,8 +48,8 @@ bool ScriptedDialogs::allAnswersUsed() const
            colourAnswers.empty() && fontAnswers.empty();
 }
 
-MessageAnswer ScriptedDialogs::message(const QString& text, const QString& title,
-                                       MessageIcon icon, MessageButtons buttons)
+MessageAnswer ScriptedDialogs::message(const QString& text, const QString& title, MessageIcon icon,
+                                       MessageButtons buttons)
 {
     calls.push_back({Kind::Message, text, title, icon, buttons, {}, 0});
     if (messageAnswers.empty()) return firstButtonAnswer(buttons);
@@ -65,8 +61,8 @@ MessageAnswer ScriptedDialogs::message(const QString& text, const QString& title
 std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title,
                                               const QString& defaultText)
 {
-    calls.push_back({Kind::Input, prompt, title, MessageIcon::None, MessageButtons::OkCancel,
-                     defaultText, 0});
+    calls.push_back(
+        {Kind::Input, prompt, title, MessageIcon::None, MessageButtons::OkCancel, defaultText, 0});
     QString text;
     if (!takeFront(inputAnswers, text)) return std::nullopt;
     return text;
@@ -74,8 +70,8 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
 
 void ScriptedDialogs::fileDialog(Kind kind, FileDialogState& state)
 {
-    calls.push_back({kind, state.filter, state.title, MessageIcon::None,
-                     MessageButtons::OkCancel, state.fileName, 0});
+    calls.push_back({kind, state.filter, state.title, MessageIcon::None, MessageButtons::OkCancel,
+                     state.fileName, 0});
     FileAnswer answer;
     if (!takeFront(fileAnswers, answer)) throw AppError(errors::DialogCancelled);
 
@@ -97,8 +93,8 @@ void ScriptedDialogs::saveFile(FileDialogState& state) { fileDialog(Kind::SaveFi
 
 ColourNumber ScriptedDialogs::chooseColour(ColourNumber current)
 {
-    calls.push_back({Kind::Colour, {}, {}, MessageIcon::None, MessageButtons::OkCancel, {},
-                     current});
+    calls.push_back(
+        {Kind::Colour, {}, {}, MessageIcon::None, MessageButtons::OkCancel, {}, current});
     ColourNumber answer = 0;
     if (!takeFront(colourAnswers, answer)) throw AppError(errors::DialogCancelled);
     return answer;
@@ -106,8 +102,13 @@ ColourNumber ScriptedDialogs::chooseColour(ColourNumber current)
 
 FontChoice ScriptedDialogs::chooseFont(const FontChoice& current)
 {
-    calls.push_back({Kind::Font, {}, {}, MessageIcon::None, MessageButtons::OkCancel,
-                     current.name, current.colour});
+    calls.push_back({Kind::Font,
+                     {},
+                     {},
+                     MessageIcon::None,
+                     MessageButtons::OkCancel,
+                     current.name,
+                     current.colour});
     FontChoice answer;
     if (!takeFront(fontAnswers, answer)) throw AppError(errors::DialogCancelled);
     return answer;

@@ -22,13 +22,13 @@ constexpr qint64 maxFileSize = 64 * 1024;
 
 std::array<QString*, textFieldCount> textFields(Settings& s)
 {
-    return {&s.regressiDosPath, &s.generisPath,  &s.excelPath,
+    return {&s.regressiDosPath, &s.generisPath, &s.excelPath,
             &s.synchroniePath,  &s.browserPath, &s.documentationPath};
 }
 
 std::array<const QString*, textFieldCount> textFields(const Settings& s)
 {
-    return {&s.regressiDosPath, &s.generisPath,  &s.excelPath,
+    return {&s.regressiDosPath, &s.generisPath, &s.excelPath,
             &s.synchroniePath,  &s.browserPath, &s.documentationPath};
 }
 
@@ -204,8 +204,7 @@ Settings readSettings(Dialogs& dialogs)
         }
     }
 
-    if (settings.browserPath.compare(QLatin1String(obsoleteBrowserPath), Qt::CaseInsensitive) ==
-        0)
+    if (settings.browserPath.compare(QLatin1String(obsoleteBrowserPath), Qt::CaseInsensitive) == 0)
         settings.browserPath = defaultSettings().browserPath;
     return settings;
 }

@@ -3,7 +3,6 @@
 #include "shell/AppError.h"
 #include "shell/Session.h"
 
-
 namespace vortilo {
 
 namespace {
@@ -16,8 +15,7 @@ ForceLaw knownLaw(ForceLaw law)
 
 void requireUsableMass(double m)
 {
-    if (m == 0 || !std::isfinite(m))
-        throw AppError(errors::DivisionByZero);
+    if (m == 0 || !std::isfinite(m)) throw AppError(errors::DivisionByZero);
 }
 
 }  // namespace
@@ -29,13 +27,16 @@ void prepareBaseAcceleration(Session& session)
     const double q = session.params.charge;
     requireUsableMass(m);
 
-    double ax0 = f.gravityX + q * f.electricX / m + q * f.magneticField * session.initialVelocity.vy / m;
-    double ay0 = f.gravityY + q * f.electricY / m - q * f.magneticField * session.initialVelocity.vx / m;
+    double ax0 = f.gravityX + q * f.electricX / m +
+                 q * f.magneticField * session.initialVelocity.vy / m;
+    double ay0 = f.gravityY + q * f.electricY / m -
+                 q * f.magneticField * session.initialVelocity.vx / m;
 
     // With laws 5 and 6 the list only shows the central force ("Fg", "Fe");
     // with the fields and the pendulum it plays no part.
     const int law = static_cast<int>(knownLaw(f.law));
-    if (law == static_cast<int>(ForceLaw::UniformGravity) || law < static_cast<int>(ForceLaw::Newton)) {
+    if (law == static_cast<int>(ForceLaw::UniformGravity) ||
+        law < static_cast<int>(ForceLaw::Newton)) {
         for (const ForceEntry& force : session.forceList.entries()) {
             ax0 += force.fx / m;
             ay0 += force.fy / m;
@@ -43,8 +44,7 @@ void prepareBaseAcceleration(Session& session)
     }
     session.run.baseAccelX = ax0;
     session.run.baseAccelY = ay0;
-    if (session.forces.bodyRadius == 0)
-        session.forces.bodyRadius = kDefaultBodyRadius;
+    if (session.forces.bodyRadius == 0) session.forces.bodyRadius = kDefaultBodyRadius;
 }
 
 LawConstants makeLawConstants(const Session& session)
@@ -87,8 +87,7 @@ Acceleration accelerationAt(const Session& session, double x, double y, double v
     const double X = x - c.originX, Y = c.originY - y;
     return withLaw(c, [&]<class Law>() {
         if constexpr (Law::singular) {
-            if (laws::centreDistance2(c, X, Y) == 0)
-                throw AppError(errors::DivisionByZero);
+            if (laws::centreDistance2(c, X, Y) == 0) throw AppError(errors::DivisionByZero);
         }
         return Law::at(c, X, Y, vx, vy);
     });
@@ -108,16 +107,15 @@ double accelerationY(const Session& session, double x, double y, double vx, doub
 
 bool insideCentralBody(const Session& session, double x, double y)
 {
-    if (session.forces.law != ForceLaw::Newton)
-        return false;
+    if (session.forces.law != ForceLaw::Newton) return false;
     const LawConstants c = makeLawConstants(session);
     return laws::centreDistance2(c, x - c.originX, c.originY - y) <= c.bodyRadius2;
 }
 
 RunMessage centralBodyAtStartMessage()
 {
-    return {QStringLiteral("Distance inférieure au rayon de l'Astre"), QStringLiteral("Tracé impossible"),
-            MessageIcon::Information};
+    return {QStringLiteral("Distance inférieure au rayon de l'Astre"),
+            QStringLiteral("Tracé impossible"), MessageIcon::Information};
 }
 
 RunMessage centralBodyReachedMessage()

@@ -37,18 +37,18 @@ RunMessage centralBodyReachedMessage();  // later
 struct LawConstants {
     ForceLaw law = ForceLaw::ConstantForces;
     FrictionKind friction = FrictionKind::None;
-    double ax0 = 0, ay0 = 0;            // base acceleration, m/s^2
-    double originX = 0, originY = 0;    // m from the canvas corner, y down
-    double frictionPerMass = 0;         // k/m: s^-1 (fluid), m/s^2 (solid)
-    double springPerMass = 0;           // K/m (spring, law 4 pull), s^-2 or m/s^2
-    double gm = 0;                      // K = G.M (Newton), m^3/s^2
-    double coulombPerMass = 0;          // K.q/m (Coulomb), m^3/s^2
-    double centreX = 0, centreY = 0;    // m, relative to O, y up (law 4: canvas metres)
-    double bodyRadius2 = 0;             // R^2, m^2
-    double chargePerMass = 0;           // q/m, C/kg
-    double gravityX = 0, gravityY = 0;  // N/kg
-    double electricX = 0, electricY = 0; // V/m
-    double magneticField = 0;           // T
+    double ax0 = 0, ay0 = 0;              // base acceleration, m/s^2
+    double originX = 0, originY = 0;      // m from the canvas corner, y down
+    double frictionPerMass = 0;           // k/m: s^-1 (fluid), m/s^2 (solid)
+    double springPerMass = 0;             // K/m (spring, law 4 pull), s^-2 or m/s^2
+    double gm = 0;                        // K = G.M (Newton), m^3/s^2
+    double coulombPerMass = 0;            // K.q/m (Coulomb), m^3/s^2
+    double centreX = 0, centreY = 0;      // m, relative to O, y up (law 4: canvas metres)
+    double bodyRadius2 = 0;               // R^2, m^2
+    double chargePerMass = 0;             // q/m, C/kg
+    double gravityX = 0, gravityY = 0;    // N/kg
+    double electricX = 0, electricY = 0;  // V/m
+    double magneticField = 0;             // T
 };
 
 // Reads the law quantities, the mass, the charge, the origin and the base
@@ -133,8 +133,7 @@ struct CanvasPull {
         const double dx = c.centreX - (c.originX + X);
         const double dyDown = c.centreY - (c.originY - Y);
         const double d = std::sqrt(dx * dx + dyDown * dyDown);
-        if (d == 0)
-            return {c.ax0, c.ay0};
+        if (d == 0) return {c.ax0, c.ay0};
         return {c.ax0 + c.springPerMass * dx / d, c.ay0 - c.springPerMass * dyDown / d};
     }
 };
@@ -200,8 +199,10 @@ decltype(auto) withLaw(const LawConstants& c, Fn&& fn)
         }
     };
     switch (c.law) {
-    case ForceLaw::FluidFriction: return fn.template operator()<laws::WithFriction<FrictionKind::Fluid>>();
-    case ForceLaw::SolidFriction: return fn.template operator()<laws::WithFriction<FrictionKind::Solid>>();
+    case ForceLaw::FluidFriction:
+        return fn.template operator()<laws::WithFriction<FrictionKind::Fluid>>();
+    case ForceLaw::SolidFriction:
+        return fn.template operator()<laws::WithFriction<FrictionKind::Solid>>();
     case ForceLaw::Spring: return byFriction.template operator()<laws::Spring>();
     case ForceLaw::Law4: return fn.template operator()<laws::CanvasPull>();
     case ForceLaw::Newton: return fn.template operator()<laws::Newton>();

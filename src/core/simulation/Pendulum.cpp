@@ -41,8 +41,7 @@ std::optional<RunMessage> wireLengthProblem(double length)
 {
     if (length > 1.2 || std::isnan(length))
         return pendulumWarning(QStringLiteral("Longueur du fil trop grande"));
-    if (length < 0.2)
-        return pendulumWarning(QStringLiteral("Longueur du fil trop petite"));
+    if (length < 0.2) return pendulumWarning(QStringLiteral("Longueur du fil trop petite"));
     return std::nullopt;
 }
 
@@ -50,8 +49,7 @@ std::optional<RunMessage> initialAngleProblem(double angle)
 {
     if (std::abs(angle) > 0.7 || std::isnan(angle))
         return pendulumWarning(QStringLiteral("Angle initial trop grand"));
-    if (std::abs(angle) < 0.04)
-        return pendulumWarning(QStringLiteral("Angle initial trop petit"));
+    if (std::abs(angle) < 0.04) return pendulumWarning(QStringLiteral("Angle initial trop petit"));
     return std::nullopt;
 }
 

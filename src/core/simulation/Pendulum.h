@@ -20,7 +20,8 @@ inline double radiansToDegrees(double radians) { return 180.0 * radians / kDegre
 
 // Angular acceleration (rad/s^2) for the angle theta (rad) and the angular
 // velocity omega (rad/s): -(g/L).sin(theta) - k.omega, k the damping rate (s^-1).
-double pendulumAcceleration(double theta, double omega, double g, double wireLength, double damping);
+double pendulumAcceleration(double theta, double omega, double g, double wireLength,
+                            double damping);
 
 // The wire length used by a run: 1 m when none was set.
 double effectiveWireLength(const PendulumState& pendulum);
@@ -43,6 +44,7 @@ CanvasPoint bobPosition(const WorldFrame& frame, double wireLength, double theta
 
 // Where the set-up puts the origin, from the main window's size in twips and
 // state, with the position scale s (m per canvas unit).
-CanvasPoint pendulumOrigin(double metresPerUnit, double widthTwips, double heightTwips, bool maximised);
+CanvasPoint pendulumOrigin(double metresPerUnit, double widthTwips, double heightTwips,
+                           bool maximised);
 
 }  // namespace vortilo

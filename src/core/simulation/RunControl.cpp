@@ -30,9 +30,6 @@ void resetStopLimits(RunState& run, const WorldFrame& frame)
     run.yStop = frame.originY - frame.areaTop * frame.metresPerUnit;
 }
 
-void reinitialiseTrajectory(TrajectoryStore& trajectory)
-{
-    trajectory.pointCount = 0;
-}
+void reinitialiseTrajectory(TrajectoryStore& trajectory) { trajectory.pointCount = 0; }
 
 }  // namespace vortilo

@@ -23,21 +23,23 @@ constexpr double kRestSpeed = 1e-10;   // m/s
 // N of a run: a damaged scene file must not make us allocate without bound.
 int runPoints(double maxPoints)
 {
-    if (!(maxPoints >= 0))
-        return 0;
+    if (!(maxPoints >= 0)) return 0;
     return maxPoints >= kMostRunPoints ? kMostRunPoints : static_cast<int>(maxPoints);
 }
 
 struct Area {
     double left, right, top, bottom;  // canvas metres
     // One branch instead of four in the loop.
-    bool contains(double x, double y) const { return (left < x) & (x < right) & (top < y) & (y < bottom); }
+    bool contains(double x, double y) const
+    {
+        return (left < x) & (x < right) & (top < y) & (y < bottom);
+    }
 };
 
 // True when a stage velocity points against the motion of the step (the
 // velocity at its start, or the first stage's when it starts at rest).
-inline bool stoppedInStep(double vx, double vy, double v2x, double v2y, double v3x, double v3y, double v4x,
-                          double v4y)
+inline bool stoppedInStep(double vx, double vy, double v2x, double v2y, double v3x, double v3y,
+                          double v4x, double v4y)
 {
     double rx = vx, ry = vy;
     if (rx == 0 && ry == 0) {
@@ -97,8 +99,7 @@ void RunEngine::startPendulum()
     refreshForces();
     PendulumState& p = s_.pendulum;
     const int n = runPoints(s_.params.maxPoints);
-    if (p.angleStore.size() < kLastAngleIndex + 1)
-        p.angleStore.resize(kLastAngleIndex + 1, 0.0);
+    if (p.angleStore.size() < kLastAngleIndex + 1) p.angleStore.resize(kLastAngleIndex + 1, 0.0);
     // One spare index: the end test on the accumulated time may let one more step through.
     s_.trajectory.resize(n + 1);
     lastIndex_ = std::min(kLastAngleIndex, n + 1);
@@ -136,24 +137,18 @@ void RunEngine::refreshForces()
     batch_ = withLaw(law_, [&]<class Law>() -> Batch { return &RunEngine::generalBatch<Law>; });
 }
 
-StepResult RunEngine::step()
-{
-    return advance(1);
-}
+StepResult RunEngine::step() { return advance(1); }
 
 StepResult RunEngine::advance(int maxSteps)
 {
-    if (phase_ == Phase::Idle || batch_ == nullptr)
-        return {};
+    if (phase_ == Phase::Idle || batch_ == nullptr) return {};
     return (this->*batch_)(std::max(maxSteps, 1));
 }
 
 EndReason RunEngine::reasonAtEndTest(bool inside) const
 {
-    if (userEnded_)
-        return EndReason::UserEnded;
-    if (centralBodyHit_)
-        return EndReason::CentralBody;
+    if (userEnded_) return EndReason::UserEnded;
+    if (centralBodyHit_) return EndReason::CentralBody;
     return inside ? EndReason::EndTime : EndReason::AreaEdge;
 }
 
@@ -174,8 +169,8 @@ namespace {
 
 // "Arrêt pour": a limit that acts moves to the border in its direction, so it
 // acts once.
-inline bool limitActs(double X, double Y, const Area& area, double ox, double oy, bool xBelow, bool yBelow,
-                      double& xStop, double& yStop)
+inline bool limitActs(double X, double Y, const Area& area, double ox, double oy, bool xBelow,
+                      bool yBelow, double& xStop, double& yStop)
 {
     bool acted = false;
     if (xBelow ? X <= xStop : X >= xStop) {
@@ -194,7 +189,8 @@ inline bool limitActs(double X, double Y, const Area& area, double ox, double oy
 // Writes the state of the loop back and says what the call did. Takes copies:
 // the loop's locals must not have their address taken, or they would leave
 // the registers.
-StepResult RunEngine::leave(StepResult result, StepStatus status, Phase next, const LoopState& state)
+StepResult RunEngine::leave(StepResult result, StepStatus status, Phase next,
+                            const LoopState& state)
 {
     RunState& run = s_.run;
     const Motion& m = state.motion;
@@ -224,7 +220,8 @@ StepResult RunEngine::leave(StepResult result, StepStatus status, Phase next, co
 
 StepResult RunEngine::leaveEnded(StepResult result, EndReason reason, const LoopState& state)
 {
-    return endRun(leave(std::move(result), StepStatus::Ended, Phase::Idle, state), reason, state.motion.idx);
+    return endRun(leave(std::move(result), StepStatus::Ended, Phase::Idle, state), reason,
+                  state.motion.idx);
 }
 
 // The loop of the run, one pass per point: end test, stop limits, pause,
@@ -240,7 +237,8 @@ StepResult RunEngine::runPasses(int maxSteps, int bound, const StepFn& stepFn)
     const Area area{left_, right_, top_, bottom_};
     const double ox = law_.originX, oy = law_.originY, endTime = run.endTime;
     const int last = std::max(0, std::min({lastIndex_, s_.trajectory.capacity(), bound}));
-    Motion m{run.x, run.y, run.vx, run.vy, run.time, theta_, omega_, std::clamp(run.pointIndex, 0, last)};
+    Motion m{run.x,    run.y,  run.vx, run.vy,
+             run.time, theta_, omega_, std::clamp(run.pointIndex, 0, last)};
     double xStop = run.xStop, yStop = run.yStop;
     const bool xBelow = run.xStopBelow, yBelow = run.yStopBelow;
     StepResult result;
@@ -255,23 +253,20 @@ StepResult RunEngine::runPasses(int maxSteps, int bound, const StepFn& stepFn)
         if (limitActs(m.x - ox, oy - m.y, area, ox, oy, xBelow, yBelow, xStop, yStop))
             return leave(std::move(result), StepStatus::PausedAtLimit, Phase::AfterPause, state());
     }
-    if (run.paused)
-        return leave(std::move(result), StepStatus::Paused, Phase::AfterPause, state());
+    if (run.paused) return leave(std::move(result), StepStatus::Paused, Phase::AfterPause, state());
 
     // The point after which this call hands back (maxSteps points at most).
-    const int batchEnd = static_cast<int>(std::min<long long>(std::numeric_limits<int>::max(),
-                                                              static_cast<long long>(m.idx) + maxSteps));
+    const int batchEnd = static_cast<int>(std::min<long long>(
+        std::numeric_limits<int>::max(), static_cast<long long>(m.idx) + maxSteps));
     for (;;) {
-        if (m.idx >= last)
-            return leaveEnded(std::move(result), EndReason::StoreFull, state());
+        if (m.idx >= last) return leaveEnded(std::move(result), EndReason::StoreFull, state());
         if constexpr (RestTest) {
             if (m.idx > 5 && std::abs(m.vx) < kRestSpeed && std::abs(m.vy) < kRestSpeed)
                 return leaveEnded(std::move(result), EndReason::AtRest, state());
         }
         const int i = m.idx + 1;
         switch (stepOnce(m, i, result)) {
-        case StepOutcome::Stored:
-            break;
+        case StepOutcome::Stored: break;
         case StepOutcome::Outside:  // stored, but it does not count
             return leaveEnded(std::move(result), EndReason::AreaEdge, state());
         case StepOutcome::Dropped:
@@ -281,16 +276,13 @@ StepResult RunEngine::runPasses(int maxSteps, int bound, const StepFn& stepFn)
             throw AppError(errors::DivisionByZero);
         }
         m.idx = i;
-        if (first == 0)
-            first = i;
+        if (first == 0) first = i;
         bool handBack = m.idx >= batchEnd;
-        if constexpr (CanMessage)
-            handBack = handBack || result.message;
+        if constexpr (CanMessage) handBack = handBack || result.message;
         if (handBack)
             return leave(std::move(result), StepStatus::PointStored, Phase::EndTest, state());
         // The next pass's end test: the point just counted is inside the area.
-        if (!(m.t < endTime))
-            return leaveEnded(std::move(result), reasonAtEndTest(true), state());
+        if (!(m.t < endTime)) return leaveEnded(std::move(result), reasonAtEndTest(true), state());
         if (limitActs(m.x - ox, oy - m.y, area, ox, oy, xBelow, yBelow, xStop, yStop))
             return leave(std::move(result), StepStatus::PausedAtLimit, Phase::AfterPause, state());
     }
@@ -330,92 +322,87 @@ StepResult RunEngine::generalBatch(int maxSteps)
     const double constDvX = constSumX * h / 6, constDvY = constSumY * h / 6;
     const double constAx = constSumX / 6, constAy = constSumY / 6;
 
-    return runPasses<true, std::is_same_v<Law, laws::Newton>>(maxSteps, std::numeric_limits<int>::max(),
-                           [=, this](Motion& m, int i, StepResult& result) VORTILO_INLINE {
-        // Laws 5 and 6 divide by the distance to the centre; law 5 also
-        // looks for the central body at every stage.
-        auto atCentre = [&, this](double X, double Y) VORTILO_INLINE {
-            if constexpr (Law::singular) {
-                const double r2 = laws::centreDistance2(c, X, Y);
-                if (r2 == 0)
-                    return true;
-                if constexpr (std::is_same_v<Law, laws::Newton>) {
-                    if (r2 <= c.bodyRadius2) {
-                        reachCentralBody(i, result);
-                        m.t = endTime;  // the run ends at its next test
+    return runPasses<true, std::is_same_v<Law, laws::Newton>>(
+        maxSteps, std::numeric_limits<int>::max(),
+        [=, this](Motion& m, int i, StepResult& result) VORTILO_INLINE {
+            // Laws 5 and 6 divide by the distance to the centre; law 5 also
+            // looks for the central body at every stage.
+            auto atCentre = [&, this](double X, double Y) VORTILO_INLINE {
+                if constexpr (Law::singular) {
+                    const double r2 = laws::centreDistance2(c, X, Y);
+                    if (r2 == 0) return true;
+                    if constexpr (std::is_same_v<Law, laws::Newton>) {
+                        if (r2 <= c.bodyRadius2) {
+                            reachCentralBody(i, result);
+                            m.t = endTime;  // the run ends at its next test
+                        }
                     }
                 }
-            }
-            return false;
-        };
+                return false;
+            };
 
-        // Runge-Kutta in physical coordinates, Y up.
-        double vx = m.vx, vy = m.vy;
-        const double X = m.x - ox, Y = oy - m.y;
-        const Acceleration a1 = Law::at(c, X, Y, vx, vy);
-        if (atCentre(X, Y))
-            return StepOutcome::AtCentre;
-        // "Fin", Esc or the central body right at the start: the step is dropped.
-        if (m.t >= endTime)
-            return StepOutcome::Dropped;
-        const double v2x = vx + a1.ax * h / 2, v2y = vy + a1.ay * h / 2;
-        const double X2 = X + vx * h / 2, Y2 = Y + vy * h / 2;
-        const Acceleration a2 = Law::at(c, X2, Y2, v2x, v2y);
-        if (atCentre(X2, Y2))
-            return StepOutcome::AtCentre;
-        const double v3x = vx + a2.ax * h / 2, v3y = vy + a2.ay * h / 2;
-        const double X3 = X + v2x * h / 2, Y3 = Y + v2y * h / 2;
-        const Acceleration a3 = Law::at(c, X3, Y3, v3x, v3y);
-        if (atCentre(X3, Y3))
-            return StepOutcome::AtCentre;
-        const double v4x = vx + a3.ax * h, v4y = vy + a3.ay * h;
-        const double X4 = X + v3x * h, Y4 = Y + v3y * h;
-        const Acceleration a4 = Law::at(c, X4, Y4, v4x, v4y);
-        if (atCentre(X4, Y4))
-            return StepOutcome::AtCentre;
+            // Runge-Kutta in physical coordinates, Y up.
+            double vx = m.vx, vy = m.vy;
+            const double X = m.x - ox, Y = oy - m.y;
+            const Acceleration a1 = Law::at(c, X, Y, vx, vy);
+            if (atCentre(X, Y)) return StepOutcome::AtCentre;
+            // "Fin", Esc or the central body right at the start: the step is dropped.
+            if (m.t >= endTime) return StepOutcome::Dropped;
+            const double v2x = vx + a1.ax * h / 2, v2y = vy + a1.ay * h / 2;
+            const double X2 = X + vx * h / 2, Y2 = Y + vy * h / 2;
+            const Acceleration a2 = Law::at(c, X2, Y2, v2x, v2y);
+            if (atCentre(X2, Y2)) return StepOutcome::AtCentre;
+            const double v3x = vx + a2.ax * h / 2, v3y = vy + a2.ay * h / 2;
+            const double X3 = X + v2x * h / 2, Y3 = Y + v2y * h / 2;
+            const Acceleration a3 = Law::at(c, X3, Y3, v3x, v3y);
+            if (atCentre(X3, Y3)) return StepOutcome::AtCentre;
+            const double v4x = vx + a3.ax * h, v4y = vy + a3.ay * h;
+            const double X4 = X + v3x * h, Y4 = Y + v3y * h;
+            const Acceleration a4 = Law::at(c, X4, Y4, v4x, v4y);
+            if (atCentre(X4, Y4)) return StepOutcome::AtCentre;
 
-        double sumX = a1.ax + 2 * a2.ax + 2 * a3.ax + a4.ax;
-        double sumY = a1.ay + 2 * a2.ay + 2 * a3.ay + a4.ay;
-        const double newX = X + (vx + 2 * v2x + 2 * v3x + v4x) * h / 6;
-        const double newY = Y + (vy + 2 * v2y + 2 * v3y + v4y) * h / 6;
-        bool stopped = false;
-        if constexpr (Law::solidFriction) {
-            // Across v = 0 the friction term flips inside the step and the
-            // four stages cancel out: left alone, the mobile would creep on at
-            // a small constant speed forever. A stage moving against the
-            // motion means the mobile stopped during the step; it stays
-            // stopped when the friction can hold it against the other forces.
-            if (stoppedInStep(vx, vy, v2x, v2y, v3x, v3y, v4x, v4y)) {
-                const Acceleration atRest = Law::at(c, newX, newY, 0, 0);
-                stopped = atRest.ax * atRest.ax + atRest.ay * atRest.ay
-                          <= c.frictionPerMass * c.frictionPerMass;
+            double sumX = a1.ax + 2 * a2.ax + 2 * a3.ax + a4.ax;
+            double sumY = a1.ay + 2 * a2.ay + 2 * a3.ay + a4.ay;
+            const double newX = X + (vx + 2 * v2x + 2 * v3x + v4x) * h / 6;
+            const double newY = Y + (vy + 2 * v2y + 2 * v3y + v4y) * h / 6;
+            bool stopped = false;
+            if constexpr (Law::solidFriction) {
+                // Across v = 0 the friction term flips inside the step and the
+                // four stages cancel out: left alone, the mobile would creep on at
+                // a small constant speed forever. A stage moving against the
+                // motion means the mobile stopped during the step; it stays
+                // stopped when the friction can hold it against the other forces.
+                if (stoppedInStep(vx, vy, v2x, v2y, v3x, v3y, v4x, v4y)) {
+                    const Acceleration atRest = Law::at(c, newX, newY, 0, 0);
+                    stopped = atRest.ax * atRest.ax + atRest.ay * atRest.ay <=
+                              c.frictionPerMass * c.frictionPerMass;
+                }
+                if (stopped) {
+                    sumX = -6 * vx / h;  // the mean acceleration that stopped it
+                    sumY = -6 * vy / h;
+                    vx = vy = 0;
+                }
             }
-            if (stopped) {
-                sumX = -6 * vx / h;  // the mean acceleration that stopped it
-                sumY = -6 * vy / h;
-                vx = vy = 0;
+            if constexpr (constantLaw) {
+                vx += constDvX;
+                vy += constDvY;
+            } else if (!stopped) {
+                vx += sumX * h / 6;
+                vy += sumY * h / 6;
             }
-        }
-        if constexpr (constantLaw) {
-            vx += constDvX;
-            vy += constDvY;
-        } else if (!stopped) {
-            vx += sumX * h / 6;
-            vy += sumY * h / 6;
-        }
-        m.x = ox + newX;
-        m.y = oy - newY;
-        m.vx = vx;
-        m.vy = vy;
-        sx[i] = m.x;
-        sy[i] = m.y;
-        svx[i] = vx;
-        svy[i] = vy;
-        sax[i] = constantLaw ? constAx : sumX / 6;
-        say[i] = constantLaw ? constAy : sumY / 6;
-        m.t += h;
-        return area.contains(m.x, m.y) ? StepOutcome::Stored : StepOutcome::Outside;
-    });
+            m.x = ox + newX;
+            m.y = oy - newY;
+            m.vx = vx;
+            m.vy = vy;
+            sx[i] = m.x;
+            sy[i] = m.y;
+            svx[i] = vx;
+            svy[i] = vy;
+            sax[i] = constantLaw ? constAx : sumX / 6;
+            say[i] = constantLaw ? constAy : sumY / 6;
+            m.t += h;
+            return area.contains(m.x, m.y) ? StepOutcome::Stored : StepOutcome::Outside;
+        });
 }
 
 StepResult RunEngine::pendulumBatch(int maxSteps)
@@ -432,53 +419,52 @@ StepResult RunEngine::pendulumBatch(int maxSteps)
     double* const svy = store.vy.data();
     double* const sax = store.ax.data();
     double* const say = store.ay.data();
-    auto f = [gOverL, k](double theta, double omega) { return -gOverL * std::sin(theta) - k * omega; };
-    return runPasses<false, false>(
-        maxSteps, static_cast<int>(angleStore.size()) - 1, [=](Motion& m, int i, StepResult&) VORTILO_INLINE {
-            // "Fin" during a pause keeps the points stored before it, as in the general run.
-            if (m.t >= endTime)
-                return StepOutcome::Dropped;
-            double theta = m.theta, omega = m.omega;
-            const double a1 = f(theta, omega), w1 = omega;
-            const double w2 = omega + a1 * h / 2;
-            const double a2 = f(theta + w1 * h / 2, w2);
-            const double w3 = omega + a2 * h / 2;
-            const double a3 = f(theta + w2 * h / 2, w3);
-            const double w4 = omega + a3 * h;
-            const double a4 = f(theta + w3 * h, w4);
-            const double sum = a1 + 2 * a2 + 2 * a3 + a4;
-            theta += (w1 + 2 * w2 + 2 * w3 + w4) * h / 6;
-            omega += sum * h / 6;
-            const double alpha = sum / 6;
+    auto f = [gOverL, k](double theta, double omega) {
+        return -gOverL * std::sin(theta) - k * omega;
+    };
+    return runPasses<false, false>(maxSteps, static_cast<int>(angleStore.size()) - 1,
+                                   [=](Motion& m, int i, StepResult&) VORTILO_INLINE {
+                                       // "Fin" during a pause keeps the points stored before it, as
+                                       // in the general run.
+                                       if (m.t >= endTime) return StepOutcome::Dropped;
+                                       double theta = m.theta, omega = m.omega;
+                                       const double a1 = f(theta, omega), w1 = omega;
+                                       const double w2 = omega + a1 * h / 2;
+                                       const double a2 = f(theta + w1 * h / 2, w2);
+                                       const double w3 = omega + a2 * h / 2;
+                                       const double a3 = f(theta + w2 * h / 2, w3);
+                                       const double w4 = omega + a3 * h;
+                                       const double a4 = f(theta + w3 * h, w4);
+                                       const double sum = a1 + 2 * a2 + 2 * a3 + a4;
+                                       theta += (w1 + 2 * w2 + 2 * w3 + w4) * h / 6;
+                                       omega += sum * h / 6;
+                                       const double alpha = sum / 6;
 
-            m.theta = theta;
-            m.omega = omega;
-            const double sinT = std::sin(theta), cosT = std::cos(theta);
-            m.x = ox + L * sinT;
-            m.y = oy - L * (1 - cosT);
-            m.vx = L * omega * cosT;
-            m.vy = L * omega * sinT;
-            angles[i] = theta;
-            sx[i] = m.x;
-            sy[i] = m.y;
-            svx[i] = m.vx;
-            svy[i] = m.vy;
-            sax[i] = L * (alpha * cosT - omega * omega * sinT);
-            say[i] = L * (alpha * sinT + omega * omega * cosT);
-            m.t += h;
-            return area.contains(m.x, m.y) ? StepOutcome::Stored : StepOutcome::Outside;
-        });
+                                       m.theta = theta;
+                                       m.omega = omega;
+                                       const double sinT = std::sin(theta), cosT = std::cos(theta);
+                                       m.x = ox + L * sinT;
+                                       m.y = oy - L * (1 - cosT);
+                                       m.vx = L * omega * cosT;
+                                       m.vy = L * omega * sinT;
+                                       angles[i] = theta;
+                                       sx[i] = m.x;
+                                       sy[i] = m.y;
+                                       svx[i] = m.vx;
+                                       svy[i] = m.vy;
+                                       sax[i] = L * (alpha * cosT - omega * omega * sinT);
+                                       say[i] = L * (alpha * sinT + omega * omega * cosT);
+                                       m.t += h;
+                                       return area.contains(m.x, m.y) ? StepOutcome::Stored
+                                                                      : StepOutcome::Outside;
+                                   });
 }
 
-bool RunEngine::isPaused() const
-{
-    return phase_ != Phase::Idle && s_.run.paused;
-}
+bool RunEngine::isPaused() const { return phase_ != Phase::Idle && s_.run.paused; }
 
 void RunEngine::pause()
 {
-    if (phase_ == Phase::Idle)
-        return;
+    if (phase_ == Phase::Idle) return;
     s_.run.paused = true;
     s_.run.newSegment = true;
     s_.trajectory.pointCount = s_.run.pointIndex;
@@ -486,26 +472,22 @@ void RunEngine::pause()
 
 void RunEngine::applyImpulse(double factor)
 {
-    if (!isPaused())
-        return;
+    if (!isPaused()) return;
     s_.run.vx *= factor;
     s_.run.vy *= factor;
 }
 
 void RunEngine::resume(double impulseFactor)
 {
-    if (!isPaused())
-        return;  // only the labels would be refreshed
-    if (impulseFactor != 1.0)
-        applyImpulse(impulseFactor);
+    if (!isPaused()) return;  // only the labels would be refreshed
+    if (impulseFactor != 1.0) applyImpulse(impulseFactor);
     s_.run.paused = false;
     s_.run.pointIndex = std::clamp(s_.trajectory.pointCount, 0, lastIndex_);
 }
 
 void RunEngine::finish()
 {
-    if (phase_ == Phase::Idle)
-        return;
+    if (phase_ == Phase::Idle) return;
     s_.run.paused = false;
     s_.run.time = s_.run.endTime;
     userEnded_ = true;
@@ -513,28 +495,23 @@ void RunEngine::finish()
 
 RunSummary RunEngine::runToEnd()
 {
-    if (phase_ == Phase::Idle)
-        start();
+    if (phase_ == Phase::Idle) start();
     RunSummary summary;
     for (;;) {
         const StepResult r = advance(1 << 16);
-        if (r.message)
-            summary.messages.append(*r.message);
+        if (r.message) summary.messages.append(*r.message);
         switch (r.status) {
         case StepStatus::PausedAtLimit:
             ++summary.limitPauses;
             resume();
             break;
-        case StepStatus::Paused:
-            resume();
-            break;
+        case StepStatus::Paused: resume(); break;
         case StepStatus::Ended:
         case StepStatus::Idle:
             summary.reason = endReason_;
             summary.pointCount = s_.trajectory.pointCount;
             return summary;
-        case StepStatus::PointStored:
-            break;
+        case StepStatus::PointStored: break;
         }
     }
 }

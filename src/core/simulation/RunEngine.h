@@ -36,8 +36,8 @@ struct StepResult {
     // PausedAtLimit when points were stored earlier in the same call.
     int firstIndex = 0;
     int lastIndex = 0;
-    EndReason reason = EndReason::None;   // with Ended
-    std::optional<RunMessage> message;    // to show before the next call
+    EndReason reason = EndReason::None;  // with Ended
+    std::optional<RunMessage> message;   // to show before the next call
 
     int pointsStored() const { return firstIndex > 0 ? lastIndex - firstIndex + 1 : 0; }
 };
@@ -46,8 +46,8 @@ struct StepResult {
 struct RunSummary {
     EndReason reason = EndReason::None;
     int pointCount = 0;
-    int limitPauses = 0;           // stop limits met (each resumed at once)
-    QList<RunMessage> messages;    // in the order they came
+    int limitPauses = 0;         // stop limits met (each resumed at once)
+    QList<RunMessage> messages;  // in the order they came
 };
 
 // The trajectory run ("Tracé") and its control, one Runge-Kutta step at a
@@ -101,18 +101,18 @@ public:
     // (as if "Relancer" were pressed) and the messages are collected.
     RunSummary runToEnd();
 
-    void pause();                              // "Stopper"
-    void applyImpulse(double factor);          // an impulse option, during a pause only
-    void resume(double impulseFactor = 1.0);   // "Relancer", with an optional impulse
-    void finish();                             // "Fin" and Esc
-    void refreshForces();                      // after the forces changed during a run
+    void pause();                             // "Stopper"
+    void applyImpulse(double factor);         // an impulse option, during a pause only
+    void resume(double impulseFactor = 1.0);  // "Relancer", with an optional impulse
+    void finish();                            // "Fin" and Esc
+    void refreshForces();                     // after the forces changed during a run
 
     bool isRunning() const { return phase_ != Phase::Idle; }
     bool isPaused() const;
     bool isPendulum() const { return pendulum_; }
     EndReason endReason() const { return endReason_; }
-    double angle() const { return theta_; }             // pendulum angle, rad
-    double angularVelocity() const { return omega_; }   // rad/s
+    double angle() const { return theta_; }            // pendulum angle, rad
+    double angularVelocity() const { return omega_; }  // rad/s
 
 private:
     enum class Phase { Idle, EndTest, AfterPause };

@@ -4,10 +4,10 @@ namespace vortilo {
 
 // State of the run in progress, shared with the run buttons.
 struct RunState {
-    double x = 0, y = 0;     // canvas metres, y down
-    double vx = 0, vy = 0;   // m/s, y up
-    double time = 0;         // s
-    double endTime = 0;      // dt*N
+    double x = 0, y = 0;    // canvas metres, y down
+    double vx = 0, vy = 0;  // m/s, y up
+    double time = 0;        // s
+    double endTime = 0;     // dt*N
     int pointIndex = 0;
     bool running = false;
     bool paused = false;
@@ -20,9 +20,9 @@ struct RunState {
 
 // Drawing options of the run.
 struct RunOptions {
-    int markerStyle = 0;           // 0..7
+    int markerStyle = 0;  // 0..7
     bool temporisationOn = false;
-    int timerInterval = 1;         // ms, 1..1000
+    int timerInterval = 1;  // ms, 1..1000
     bool optionsConfirmed = false;
 };
 

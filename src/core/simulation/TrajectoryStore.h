@@ -11,7 +11,7 @@ struct TrajectoryStore {
     std::vector<double> vx, vy;  // m/s, y up
     std::vector<double> ax, ay;  // m/s^2, y up
     int pointCount = 0;
-    bool measured = false;       // filled by an acquisition rather than a run
+    bool measured = false;  // filled by an acquisition rather than a run
 
     // Recreates the arrays, all zero, for indexes 0..n.
     void resize(int n)

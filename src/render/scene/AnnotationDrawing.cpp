@@ -39,8 +39,7 @@ void drawRectangleShape(Surface& surface, const RectangleShape& r, ColourNumber 
 void drawCircleShape(Surface& surface, const CircleShape& c, double metresPerUnit,
                      ColourNumber colour)
 {
-    if (!(metresPerUnit > 0))
-        return;
+    if (!(metresPerUnit > 0)) return;
     const ColourNumber ink = own(colour, c.colour);
     const QPointF centre(c.centreX, c.centreY);
     surface.point(centre, ink);

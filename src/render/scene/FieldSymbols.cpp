@@ -12,8 +12,7 @@ double middleX(const WorldFrame& f) { return (f.areaLeft + f.areaRight) / 2; }
 void printWithSign(Surface& surface, QPointF at, const QString& label, bool erase)
 {
     const ColourNumber fore = surface.foreColour();
-    if (erase)
-        surface.setForeColour(surface.backColour());
+    if (erase) surface.setForeColour(surface.backColour());
     surface.setFont(labelFont());
     surface.setCurrentPosition(at);
     surface.printInline(label);
@@ -30,8 +29,7 @@ void printWithSign(Surface& surface, QPointF at, const QString& label, bool eras
 void drawGravitySymbol(Surface& surface, const WorldFrame& frame, double value, double scale,
                        const QString& label, ColourNumber colour, bool erase)
 {
-    if (!(scale > 0) || !std::isfinite(value / scale))
-        return;
+    if (!(scale > 0) || !std::isfinite(value / scale)) return;
     const ColourNumber c = erase ? surface.backColour() : colour;
     const double length = value / scale;
     const double cx = middleX(frame);
@@ -73,8 +71,7 @@ void drawMagneticSymbol(Surface& surface, const WorldFrame& frame, double bz, Co
     const double cx = middleX(frame);
     surface.circle(QPointF(cx, frame.areaTop + 400), 100, c);
     drawMagneticCentre(surface, frame, bz, c);
-    if (!erase)
-        surface.setForeColour(0);
+    if (!erase) surface.setForeColour(0);
     printWithSign(surface, QPointF(cx + 200, frame.areaTop + 300), QStringLiteral("B"), erase);
 }
 

@@ -93,13 +93,11 @@ void drawAxes(Surface& surface, const WorldFrame& frame, ColourNumber axesColour
 std::optional<ChangedAxesEnds> changedAxesEnds(const WorldFrame& frame)
 {
     const double phi = frame.axisAngle;
-    if (!(phi >= -180 && phi <= 180) || phi == 0 || !(frame.metresPerUnit > 0))
-        return std::nullopt;
+    if (!(phi >= -180 && phi <= 180) || phi == 0 || !(frame.metresPerUnit > 0)) return std::nullopt;
     const QPointF o = originPoint(frame);
     const auto xEnd = borderHit(o, canvasDirection(phi), frame);
     const auto yEnd = borderHit(o, canvasDirection(phi + 90), frame);
-    if (!xEnd || !yEnd)
-        return std::nullopt;
+    if (!xEnd || !yEnd) return std::nullopt;
     return ChangedAxesEnds{*xEnd, *yEnd};
 }
 
@@ -107,8 +105,7 @@ void drawChangedAxes(Surface& surface, const WorldFrame& frame, ColourNumber axe
                      ColourNumber crossColour)
 {
     const auto ends = changedAxesEnds(frame);
-    if (!ends)
-        return;
+    if (!ends) return;
     const QPointF o = originPoint(frame);
     drawOriginCross(surface, o, crossColour);
     drawArrowHead(surface, ends->xEnd, frame.axisAngle, axesColour, 1);
@@ -126,8 +123,7 @@ void drawCentreMark(Surface& surface, const WorldFrame& frame, double centreX, d
                     ColourNumber colour)
 {
     const double s = frame.metresPerUnit;
-    if (!(s > 0))
-        return;
+    if (!(s > 0)) return;
     const QPointF at((frame.originX + centreX) / s, (frame.originY - centreY) / s);
     crossAndLabel(surface, at, colour, QStringLiteral("O"));
 }

@@ -18,21 +18,15 @@ void plotGraphMarker(Surface& w, QPointF at, int i, int markerStyle, ColourNumbe
 {
     const bool tenth = i % 10 == 0;
     switch (markerStyle) {
-    case 0:
-        cross(w, at, 0.05, 0.05, colour);
-        break;
-    case 1:
-        w.point(at, colour);
-        break;
+    case 0: cross(w, at, 0.05, 0.05, colour); break;
+    case 1: w.point(at, colour); break;
     case 2:
         if (i <= 1)
             w.point(at, colour);
         else
             w.lineTo(at, colour);
         break;
-    case 3:
-        w.box(at - QPointF(0.05, 0.05), at + QPointF(0.05, 0.05), colour);
-        break;
+    case 3: w.box(at - QPointF(0.05, 0.05), at + QPointF(0.05, 0.05), colour); break;
     case 4:
         if (tenth) cross(w, at, 0.1, 0.2, colour);
         break;
@@ -40,11 +34,8 @@ void plotGraphMarker(Surface& w, QPointF at, int i, int markerStyle, ColourNumbe
     case 7:
         if (tenth) w.box(at - QPointF(0.1, 0.2), at + QPointF(0.1, 0.2), colour);
         break;
-    case 6:
-        cross(w, at, 0.15, 0.15, colour);
-        break;
-    default:
-        break;
+    case 6: cross(w, at, 0.15, 0.15, colour); break;
+    default: break;
     }
 }
 

@@ -22,8 +22,7 @@ void drawBlock(Surface& surface, QPointF c, double half, ColourNumber colour)
 void drawOriginBlock(const Session& s, Surface& surface)
 {
     const double scale = s.frame.metresPerUnit;
-    if (!(scale > 0))
-        return;
+    if (!(scale > 0)) return;
     drawBlock(surface, QPointF(s.frame.originX / scale, s.frame.originY / scale),
               kMarkerStyles[7].halfSize, s.colours.trajectory);
 }
@@ -35,10 +34,11 @@ bool MarkerPainter::plot(const Session& s, Surface& surface, int first, int last
     const double scale = s.frame.metresPerUnit;
     first = std::max(first, 1);
     last = std::min(last, t.capacity());
-    if (!style || first > last || !(scale > 0))
-        return false;
+    if (!style || first > last || !(scale > 0)) return false;
     const ColourNumber colour = s.colours.trajectory;
-    const auto at = [&](int i) { return QPointF(t.x[std::size_t(i)] / scale, t.y[std::size_t(i)] / scale); };
+    const auto at = [&](int i) {
+        return QPointF(t.x[std::size_t(i)] / scale, t.y[std::size_t(i)] / scale);
+    };
     // Styles of one point in ten start at the first multiple of 10.
     const int step = style->everyTenth ? 10 : 1;
     const int start = style->everyTenth ? (first + 9) / 10 * 10 : first;
@@ -46,9 +46,9 @@ bool MarkerPainter::plot(const Session& s, Surface& surface, int first, int last
     switch (style->kind) {
     case MarkerStyleInfo::Kind::Marker:
         centres_.clear();
-        for (int i = start; i <= last; i += step)
-            centres_.push_back(at(i));
-        surface.markers(style->shape, centres_.data(), qsizetype(centres_.size()), style->halfSize, colour);
+        for (int i = start; i <= last; i += step) centres_.push_back(at(i));
+        surface.markers(style->shape, centres_.data(), qsizetype(centres_.size()), style->halfSize,
+                        colour);
         return false;
     case MarkerStyleInfo::Kind::Line:
         for (int i = first; i <= last; ++i) {

@@ -11,11 +11,11 @@ struct MarkerStyleInfo {
     enum class Kind { Marker, Line, Block };
 
     Kind kind;
-    MarkerShape shape;     // with Kind::Marker
-    double halfSize;       // canvas units
-    bool everyTenth;       // only the points whose index is a multiple of 10
-    const char* label;     // lbltrace
-    const char* icon;      // lbltraject caption
+    MarkerShape shape;  // with Kind::Marker
+    double halfSize;    // canvas units
+    bool everyTenth;    // only the points whose index is a multiple of 10
+    const char* label;  // lbltrace
+    const char* icon;   // lbltraject caption
 };
 
 inline constexpr int kMarkerStyleCount = 8;
@@ -26,7 +26,8 @@ inline constexpr std::array<MarkerStyleInfo, kMarkerStyleCount> kMarkerStyles{{
     {MarkerStyleInfo::Kind::Line, MarkerShape::Dot, 0, false, "tracé continu", "/"},
     {MarkerStyleInfo::Kind::Marker, MarkerShape::Square, 20, false, "carrés rapprochés", "\u25C7"},
     {MarkerStyleInfo::Kind::Marker, MarkerShape::Cross, 30, true, "croix espacées", "+.+"},
-    {MarkerStyleInfo::Kind::Marker, MarkerShape::Square, 60, true, "carrés espacés", "\u25C7.\u25C7"},
+    {MarkerStyleInfo::Kind::Marker, MarkerShape::Square, 60, true, "carrés espacés",
+     "\u25C7.\u25C7"},
     {MarkerStyleInfo::Kind::Marker, MarkerShape::Cross, 100, false, "grandes croix", "+"},
     {MarkerStyleInfo::Kind::Block, MarkerShape::Square, 120, true, "pavés espacés", "\u25A0"},
 }};

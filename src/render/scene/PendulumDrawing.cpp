@@ -30,12 +30,11 @@ void labelledCross(Surface& surface, QPointF at, ColourNumber crossColour, Colou
 
 }  // namespace
 
-void drawPendulumScene(Surface& surface, const WorldFrame& frame, double wireLength,
-                       double angle, const PendulumColours& colours, bool decimalComma)
+void drawPendulumScene(Surface& surface, const WorldFrame& frame, double wireLength, double angle,
+                       const PendulumColours& colours, bool decimalComma)
 {
     const double s = frame.metresPerUnit;
-    if (!(s > 0) || !std::isfinite(wireLength) || !std::isfinite(angle))
-        return;
+    if (!(s > 0) || !std::isfinite(wireLength) || !std::isfinite(angle)) return;
     const double L = wireLength;
     const QPointF o = originPoint(frame);
     const double pivotY = (frame.originY - L) / s;
@@ -90,7 +89,8 @@ void drawPendulumFigure(const Session& s, Surface& surface, std::optional<double
     if (erasedAngle) {
         // The label sits a quarter of the wire below the pivot.
         surface.setFont(labelFont());
-        surface.setCurrentPosition(QPointF(f.originX / scale + 20, (f.originY - 0.75 * wire) / scale));
+        surface.setCurrentPosition(
+            QPointF(f.originX / scale + 20, (f.originY - 0.75 * wire) / scale));
         surface.setForeColour(surface.backColour());
         surface.print(formatNumber(radiansToDegrees(*erasedAngle), QStringLiteral("##0.0 °"),
                                    s.decimalComma));

@@ -52,8 +52,7 @@ VectorDrawing initialVelocityVector(const InitialVelocity& velocity, const Vecto
                                     const WorldFrame& frame, ColourNumber colour)
 {
     QPointF base(velocity.baseX, velocity.baseY);
-    if (base.isNull() && frame.metresPerUnit > 0)
-        base = originPoint(frame);
+    if (base.isNull() && frame.metresPerUnit > 0) base = originPoint(frame);
     return named(vector(base, velocity.vx, velocity.vy, scales.velocity, colour, frame),
                  QStringLiteral("V0"), kVelocityLabelBack);
 }
@@ -90,18 +89,16 @@ std::vector<VectorDrawing> balanceVectors(const ForceBalance& balance, const For
 
 std::vector<VectorDrawing> specialForceVectors(const SpecialForces& special,
                                                const ForceModel& model, const ForceList& forces,
-                                               const VectorScales& scales,
-                                               const WorldFrame& frame)
+                                               const VectorScales& scales, const WorldFrame& frame)
 {
     std::vector<VectorDrawing> out;
-    if (!(frame.metresPerUnit > 0))
-        return out;
+    if (!(frame.metresPerUnit > 0)) return out;
     const QPointF base = originPoint(frame);
     const ColourNumber colour = specialForceColour(forces);
     auto add = [&](bool chosen, double x, double y, const QString& name) {
         if (chosen && (x != 0 || y != 0))
-            out.push_back(named(vector(base, x, y, scales.force, colour, frame), name,
-                                nameLabelBack(name)));
+            out.push_back(
+                named(vector(base, x, y, scales.force, colour, frame), name, nameLabelBack(name)));
     };
     add(model.law == ForceLaw::FluidFriction || model.frictionKind == FrictionKind::Fluid,
         special.fluidX, special.fluidY, special.fluidName);

@@ -20,8 +20,8 @@ inline double drawForce(Surface& surface, const ForceList& forces, int i,
 {
     return drawVector(surface, forceVector(forces, i, scales, frame));
 }
-inline void eraseForce(Surface& surface, const ForceList& forces, int i,
-                       const VectorScales& scales, const WorldFrame& frame)
+inline void eraseForce(Surface& surface, const ForceList& forces, int i, const VectorScales& scales,
+                       const WorldFrame& frame)
 {
     eraseVector(surface, forceVector(forces, i, scales, frame));
 }
@@ -42,12 +42,11 @@ std::vector<VectorDrawing> balanceVectors(const ForceBalance& balance, const For
                                           ColourNumber colour);
 
 // The friction and spring vectors acting at the start of the motion, drawn
-// from the origin in the colour of the next free entry (specialForceColour), each when it is not zero
-// (and for a friction, when its law or friction kind is chosen).
+// from the origin in the colour of the next free entry (specialForceColour), each when it is not
+// zero (and for a friction, when its law or friction kind is chosen).
 std::vector<VectorDrawing> specialForceVectors(const SpecialForces& special,
                                                const ForceModel& model, const ForceList& forces,
-                                               const VectorScales& scales,
-                                               const WorldFrame& frame);
+                                               const VectorScales& scales, const WorldFrame& frame);
 
 // A measuring-tool vector at a trajectory point (canvas metres): no label.
 VectorDrawing toolVector(double x, double y, double vx, double vy, double scale,

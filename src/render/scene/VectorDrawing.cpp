@@ -21,8 +21,7 @@ QPointF headStroke(double angle, double side)
 void headStrokes(Surface& surface, QPointF tip, double angle, ColourNumber colour,
                  double zoomFactor)
 {
-    if (tip.x() <= 0 || tip.y() <= 0)
-        return;
+    if (tip.x() <= 0 || tip.y() <= 0) return;
     if (!drawsThick(zoomFactor)) {
         surface.line(tip, tip + headStroke(angle, kHeadSpread), colour);
         surface.line(tip, tip + headStroke(angle, -kHeadSpread), colour);
@@ -62,25 +61,21 @@ double paintVector(Surface& surface, const VectorDrawing& v, bool erase)
 {
     const double angle = angleOf(v.vx, v.vy);
     const QPointF tip = vectorTip(v.base, v.vx, v.vy, v.scale);
-    if (!drawable(v, tip))
-        return angle;
+    if (!drawable(v, tip)) return angle;
     const ColourNumber back = surface.backColour();
     const ColourNumber colour = erase ? back : v.colour;
     drawShaft(surface, v.base, tip, angle, colour, v.zoomFactor);
     if (!v.label.isEmpty()) {
         const ColourNumber fore = surface.foreColour();
-        if (erase)
-            surface.setForeColour(back);
+        if (erase) surface.setForeColour(back);
         surface.setFont(labelFont());
         surface.setCurrentPosition((v.base + tip) / 2);
         surface.printInline(v.label);
         surface.setCurrentPosition(surface.currentPosition() - QPointF(v.labelBack, 0));
         markStrokes(surface, erase ? back : 0);
-        if (erase)
-            surface.setForeColour(fore);
+        if (erase) surface.setForeColour(fore);
     }
-    if (v.head)
-        headStrokes(surface, tip, angle, colour == -1 ? 0 : colour, v.zoomFactor);
+    if (v.head) headStrokes(surface, tip, angle, colour == -1 ? 0 : colour, v.zoomFactor);
     return angle;
 }
 

@@ -16,7 +16,6 @@ namespace vortilo {
 // and drawings depend on this value.
 inline constexpr double kDrawingPi = 3.14159;
 
-
 // Arial 9, plain: the font of every vector label.
 QFont labelFont();
 
@@ -46,16 +45,16 @@ QPointF vectorTip(QPointF base, double vx, double vy, double scale);
 
 // How far the print position moves back after a label, before the sign.
 inline double nameLabelBack(const QString& name) { return 40.0 * name.size(); }  // forces
-inline constexpr double kLetterLabelBack = 40;   // "E", "S", "X", "X1", "X2"
-inline constexpr double kVelocityLabelBack = 80; // "V0"
+inline constexpr double kLetterLabelBack = 40;    // "E", "S", "X", "X1", "X2"
+inline constexpr double kVelocityLabelBack = 80;  // "V0"
 
 struct VectorDrawing {
-    QPointF base;            // canvas units
-    double vx = 0, vy = 0;   // physical components, y up
-    double scale = 1;        // units of the quantity per canvas unit
-    ColourNumber colour = 0; // shaft and head
-    QString label;           // empty: no label and no sign
-    double labelBack = 0;    // see the constants above
+    QPointF base;             // canvas units
+    double vx = 0, vy = 0;    // physical components, y up
+    double scale = 1;         // units of the quantity per canvas unit
+    ColourNumber colour = 0;  // shaft and head
+    QString label;            // empty: no label and no sign
+    double labelBack = 0;     // see the constants above
     double zoomFactor = 1;
     bool head = true;
 };

@@ -35,16 +35,15 @@ CommandGroups installCommandGroups(MainWindow& window)
     const SharedPieces shared = makeSharedPieces(window);
     auto& frame = window.addCommands<FrameCommands>(shared.canvas);
     auto& redraw = window.addCommands<SceneRedraw>();
-    auto& fields = window.addCommands<FieldCommands>(shared.canvas, shared.modifyFrame,
-                                                     shared.magneticFrame);
+    auto& fields =
+        window.addCommands<FieldCommands>(shared.canvas, shared.modifyFrame, shared.magneticFrame);
     auto& parameters = window.addCommands<ParameterCommands>(fields);
     auto& files = window.addCommands<SceneFileCommands>(*parameters.dialog());
     auto& pendulum = window.addCommands<PendulumCommands>();
     auto& velocity = window.addCommands<VelocityCommands>(shared.canvas, shared.modifyFrame);
     auto& friction = window.addCommands<FrictionCommands>();
     auto& centralForces = window.addCommands<CentralForceCommands>();
-    auto& forces =
-        window.addCommands<ForceCommands>(shared.canvas, shared.modifyFrame, frame);
+    auto& forces = window.addCommands<ForceCommands>(shared.canvas, shared.modifyFrame, frame);
     auto& balance = window.addCommands<BalanceCommands>();
     auto& run = window.addCommands<RunCommands>(shared.canvas, shared.magneticFrame);
     return {shared,   frame,    redraw,        fields, parameters, files, pendulum,

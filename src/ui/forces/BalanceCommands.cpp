@@ -6,8 +6,8 @@
 #include "shell/AppError.h"
 #include "shell/ErrorReport.h"
 #include "shell/NumberFormat.h"
-#include "ui/forces/VectorLabels.h"
 #include "ui/forces/ForceTable.h"
+#include "ui/forces/VectorLabels.h"
 #include "ui/shell/MainWindow.h"
 #include <QAction>
 #include <QLabel>
@@ -92,12 +92,10 @@ void BalanceCommands::oneUnknown()
     drawBalance();
 }
 
-bool BalanceCommands::askDirection(const QString& prompt, const QString& defaultText,
-                                   double& angle)
+bool BalanceCommands::askDirection(const QString& prompt, const QString& defaultText, double& angle)
 {
     for (;;) {
-        const auto answer =
-            window_.dialogs().input(prompt, QStringLiteral("Angle"), defaultText);
+        const auto answer = window_.dialogs().input(prompt, QStringLiteral("Angle"), defaultText);
         if (!answer || answer->trimmed().isEmpty()) return false;
         // Read with the point as separator; a comma counts as a point, so
         // "22,5" is not silently read as 22.

@@ -18,10 +18,10 @@ class BalanceCommands : public QObject {
 public:
     explicit BalanceCommands(MainWindow& window);
 
-    void openSumMenu();    // mnusomme opens
-    void nonZeroSum();     // mnunonnulle
-    void oneUnknown();     // mnu1F
-    void twoUnknowns();    // mnu2F
+    void openSumMenu();  // mnusomme opens
+    void nonZeroSum();   // mnunonnulle
+    void oneUnknown();   // mnu1F
+    void twoUnknowns();  // mnu2F
 
 private:
     void startMode(bool sum, bool one, bool two);

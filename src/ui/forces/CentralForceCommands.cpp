@@ -114,9 +114,9 @@ CentralForceCommands::Outcome CentralForceCommands::newtonOnce(ForceLaw previous
     showZeroForceLabels();
     lawquestions::showForceScale(window_);
 
-    const Answer radius = lawquestions::askNumber(window_, QStringLiteral("Rayon de l'astre en m : "),
-                                                  QStringLiteral("Force de gravitation"),
-                                                  regional("6.38E6", s.decimalComma));
+    const Answer radius = lawquestions::askNumber(
+        window_, QStringLiteral("Rayon de l'astre en m : "), QStringLiteral("Force de gravitation"),
+        regional("6.38E6", s.decimalComma));
     if (radius.status == Answer::WrongSeparator) return Outcome::Restart;
     if (radius.status != Answer::Value) {
         model.law = previousLaw;  // nothing was chosen

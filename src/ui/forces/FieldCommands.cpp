@@ -72,16 +72,16 @@ FieldCommands::FieldCommands(MainWindow& window, CanvasInteraction& canvas,
                          ModifyFrame& f = modifyFrame_;
                          f.valueBox()->setText(vectorlabels::valueText(
                              window_, std::hypot(s.forces.electricX, s.forces.electricY)));
-                         f.angleBox()->setText(vectorlabels::angleText(
-                             window_, std::round(s.fields.electricAngle)));
+                         f.angleBox()->setText(
+                             vectorlabels::angleText(window_, std::round(s.fields.electricAngle)));
                      },
                      [this] { acceptElectric(); }});
     frame.setTarget(ModifyTarget::MagneticField,
                     {[this] {
                          const Session& s = window_.session();
                          ModifyFrame& f = modifyFrame_;
-                         f.valueBox()->setText(vectorlabels::valueText(
-                             window_, std::abs(s.forces.magneticField)));
+                         f.valueBox()->setText(
+                             vectorlabels::valueText(window_, std::abs(s.forces.magneticField)));
                          f.angleBox()->setText(s.forces.magneticField > 0 ? QStringLiteral("0")
                                                                           : QStringLiteral("180"));
                      },
@@ -131,8 +131,8 @@ void FieldCommands::drawElectric(ColourNumber labelColour)
     drawVector(surface, electricVector(s.forces, s.fields, s.scales, s.frame, s.colours.field));
 }
 
-void FieldCommands::showGravityLabels(const char* value, const char* x, const char* y,
-                                      double shown, double gx, double gy)
+void FieldCommands::showGravityLabels(const char* value, const char* x, const char* y, double shown,
+                                      double gx, double gy)
 {
     const Session& s = window_.session();
     window_.strip().showCaptions({value, "alpha(°)", x, y});
@@ -149,7 +149,8 @@ void FieldCommands::showGravityLabels(const char* value, const char* x, const ch
 void FieldCommands::showMagneticLabel()
 {
     window_.strip().showCaptions({"B(T)"});
-    window_.strip().setValue(StripSlot::V, vectorlabels::valueText(window_, window_.session().fields.shownFieldValue));
+    window_.strip().setValue(
+        StripSlot::V, vectorlabels::valueText(window_, window_.session().fields.shownFieldValue));
 }
 
 void FieldCommands::narrowStrip(int twips)
@@ -194,9 +195,9 @@ void FieldCommands::inclinedGravity()
 
     std::optional<double> alpha;
     while (!alpha) {
-        const auto answer = window_.dialogs().input(QStringLiteral("valeur de l'angle alpha (en °)"),
-                                                    QStringLiteral("angle"),
-                                                    fixed(s, s.fields.inclination, "0"));
+        const auto answer =
+            window_.dialogs().input(QStringLiteral("valeur de l'angle alpha (en °)"),
+                                    QStringLiteral("angle"), fixed(s, s.fields.inclination, "0"));
         if (!answer || answer->trimmed().isEmpty()) return;
         if (!checkDecimalSeparator(window_.dialogs(), *answer, s.decimalComma)) continue;
         alpha = parseNumber(*answer, s.decimalComma);
@@ -283,10 +284,10 @@ void FieldCommands::modifyElectric()
     window_.surface().setFont(labelFont());
     vectorlabels::setScaleEnabled(window_, false);
     s.fields.electricAngle = angleOf(ex, ey);
-    modifyFrame_.open(
-        ModifyTarget::ElectricField, QStringLiteral("Modification du champ électrique"),
-        vectorlabels::valueText(window_, std::hypot(ex, ey)),
-        vectorlabels::angleText(window_, std::round(s.fields.electricAngle)));
+    modifyFrame_.open(ModifyTarget::ElectricField,
+                      QStringLiteral("Modification du champ électrique"),
+                      vectorlabels::valueText(window_, std::hypot(ex, ey)),
+                      vectorlabels::angleText(window_, std::round(s.fields.electricAngle)));
 }
 
 void FieldCommands::acceptElectric()
@@ -330,8 +331,8 @@ void FieldCommands::acceptElectric()
         return;
     }
     s.scales.field = scale;
-    const QPointF tail = rescaledPoint(QPointF(s.fields.electricBaseX, s.fields.electricBaseY),
-                                       oldScale, scale);
+    const QPointF tail =
+        rescaledPoint(QPointF(s.fields.electricBaseX, s.fields.electricBaseY), oldScale, scale);
     s.fields.electricBaseX = tail.x();
     s.fields.electricBaseY = tail.y();
     vectorlabels::showScale(window_, scale, QStringLiteral("V/m"), false);
@@ -382,15 +383,9 @@ void FieldCommands::decreaseB()
     showMagneticLabel();
 }
 
-void FieldCommands::multiplyStep()
-{
-    multiplyMagneticStep(window_.session().fields);
-}
+void FieldCommands::multiplyStep() { multiplyMagneticStep(window_.session().fields); }
 
-void FieldCommands::divideStep()
-{
-    divideMagneticStep(window_.session().fields);
-}
+void FieldCommands::divideStep() { divideMagneticStep(window_.session().fields); }
 
 void FieldCommands::reverseB()
 {
@@ -422,9 +417,9 @@ void FieldCommands::modifyMagnetic()
     s.fields.shownFieldValue = std::abs(bz);
     showMagneticLabel();
     modifyFrame_.open(ModifyTarget::MagneticField,
-                                  QStringLiteral("Modification du champ magnétique"),
-                                  vectorlabels::valueText(window_, std::abs(bz)),
-                                  bz > 0 ? QStringLiteral("0") : QStringLiteral("180"));
+                      QStringLiteral("Modification du champ magnétique"),
+                      vectorlabels::valueText(window_, std::abs(bz)),
+                      bz > 0 ? QStringLiteral("0") : QStringLiteral("180"));
 }
 
 void FieldCommands::acceptMagnetic()
@@ -450,8 +445,8 @@ void FieldCommands::acceptMagnetic()
                                               s.forces.magneticField);
         if (!typed || *typed == 0) return;
         if (!magnitudeInRange(*typed)) {
-            window_.dialogs().message(QStringLiteral("Réessayer"), QStringLiteral("Saisie incorrecte"),
-                                      MessageIcon::Warning);
+            window_.dialogs().message(QStringLiteral("Réessayer"),
+                                      QStringLiteral("Saisie incorrecte"), MessageIcon::Warning);
             modifyMagnetic();
             return;
         }

@@ -20,7 +20,6 @@ class FieldCommands : public QObject {
     Q_OBJECT
 
 public:
-
     FieldCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame,
                   MagneticFrame& magneticFrame);
 
@@ -63,8 +62,8 @@ private:
     void eraseGravitySymbols();
     void eraseElectric();
     void drawElectric(ColourNumber labelColour);
-    void showGravityLabels(const char* value, const char* x, const char* y, double shown,
-                           double gx, double gy);
+    void showGravityLabels(const char* value, const char* x, const char* y, double shown, double gx,
+                           double gy);
     void showMagneticLabel();
     void narrowStrip(int twips);
     void restoreStrip();

@@ -51,13 +51,14 @@ ForceCommands::ForceCommands(MainWindow& window, CanvasInteraction& canvas,
     canvas.addHandler(PointerFlag::ForceDrag, &moveGesture_);
 
     modifyFrame.setTarget(
-        ModifyTarget::Force, {[this] {
-                            ModifyFrame& f = modifyFrame_;
-                            f.valueBox()->setText(vectorlabels::valueText(window_, forceMagnitude_));
-                            f.angleBox()->setText(vectorlabels::angleText(
-                                window_, window_.session().vectorEdit.vectorAngle));
-                        },
-                        [this] { acceptModification(); }});
+        ModifyTarget::Force,
+        {[this] {
+             ModifyFrame& f = modifyFrame_;
+             f.valueBox()->setText(vectorlabels::valueText(window_, forceMagnitude_));
+             f.angleBox()->setText(
+                 vectorlabels::angleText(window_, window_.session().vectorEdit.vectorAngle));
+         },
+         [this] { acceptModification(); }});
 }
 
 // ---------------------------------------------------------------- helpers
@@ -229,8 +230,7 @@ void ForceCommands::finishRelease(QPointF anchor, QPointF at)
     askWeightQuestion(weightDirectionQuestion(v, s.decimalComma), kWeightDirectionTitle);
 }
 
-bool ForceCommands::askWeightQuestion(const std::optional<QString>& question,
-                                      const QString& title)
+bool ForceCommands::askWeightQuestion(const std::optional<QString>& question, const QString& title)
 {
     if (!question) return true;
     const MessageAnswer answer = window_.dialogs().message(
@@ -258,8 +258,8 @@ void ForceCommands::modify()
     hideForceTable(window_);
     if (s.forceList.count <= 0) return;
     clearBalanceModes(s.balance);
-    const int i = askForce(QStringLiteral("Nom de la force à modifier : "),
-                           QStringLiteral("Modification"));
+    const int i =
+        askForce(QStringLiteral("Nom de la force à modifier : "), QStringLiteral("Modification"));
     if (i == 0) return;
     selected_ = i;
     openFrame(i);
@@ -273,8 +273,8 @@ void ForceCommands::openFrame(int i)
     s.vectorEdit.vectorAngle = angleOf(v.x, v.y);
     showForceLabels(v, s.vectorEdit.vectorAngle);
     modifyFrame_.open(ModifyTarget::Force, QStringLiteral("Modification de la force"),
-                                  vectorlabels::valueText(window_, forceMagnitude_),
-                                  vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
+                      vectorlabels::valueText(window_, forceMagnitude_),
+                      vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
 }
 
 void ForceCommands::acceptModification()
@@ -291,8 +291,7 @@ void ForceCommands::acceptModification()
     const double value = frame.readValue();
     const double angle = frame.readAngle();
     if (!frame.checkValue(value, vectorlabels::valueText(window_, forceMagnitude_))) return;
-    if (!frame.checkAngle(angle, 360,
-                          vectorlabels::angleText(window_, s.vectorEdit.vectorAngle)))
+    if (!frame.checkAngle(angle, 360, vectorlabels::angleText(window_, s.vectorEdit.vectorAngle)))
         return;
     forceMagnitude_ = value;
     s.vectorEdit.vectorAngle = angle;
@@ -304,13 +303,11 @@ void ForceCommands::acceptModification()
         const QString title = QStringLiteral("Coordonnées");
         const VectorComponents current = forceComponents(list, i);
         const VectorComponents shown = theta == 0 ? current : rotatedComponents(current, theta);
-        const auto x = frame.askComponent(theta == 0 ? QStringLiteral("Fx : ")
-                                                     : QStringLiteral("F'x : "),
-                                          title, shown.x);
+        const auto x = frame.askComponent(
+            theta == 0 ? QStringLiteral("Fx : ") : QStringLiteral("F'x : "), title, shown.x);
         if (!x) return;
-        const auto y = frame.askComponent(theta == 0 ? QStringLiteral("Fy : ")
-                                                     : QStringLiteral("F'y : "),
-                                          title, shown.y);
+        const auto y = frame.askComponent(
+            theta == 0 ? QStringLiteral("Fy : ") : QStringLiteral("F'y : "), title, shown.y);
         if (!y) return;
         const VectorComponents typed{*x, *y};
         const bool good = theta == 0 ? acceptableWorldComponents(typed)
@@ -363,8 +360,8 @@ void ForceCommands::move()
     vectorlabels::setScaleEnabled(window_, false);
     if (s.forceList.count <= 0) return;
     clearBalanceModes(s.balance);
-    const int i = askForce(QStringLiteral("Nom de la force à déplacer : "),
-                           QStringLiteral("Déplacement"));
+    const int i =
+        askForce(QStringLiteral("Nom de la force à déplacer : "), QStringLiteral("Déplacement"));
     if (i == 0) return;
     selected_ = i;
     const VectorComponents v = forceComponents(s.forceList, i);
@@ -410,8 +407,8 @@ void ForceCommands::remove()
     hideForceTable(window_);
     clearBalanceModes(s.balance);
     const QString title = QStringLiteral("Suppression");
-    const auto answer = window_.dialogs().input(
-        QStringLiteral("Nom de la force à supprimer : "), title, lastForceName(list));
+    const auto answer = window_.dialogs().input(QStringLiteral("Nom de la force à supprimer : "),
+                                                title, lastForceName(list));
     if (!answer || answer->isEmpty()) return;
     const QString name = *answer;
 

@@ -21,7 +21,6 @@ class ForceCommands : public QObject {
     Q_OBJECT
 
 public:
-
     // The force table goes back to the normal size through the frame commands.
     ForceCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame,
                   FrameCommands& frameCommands);
@@ -81,8 +80,8 @@ private:
     FrameCommands& frameCommands_;
     AddGesture addGesture_;
     MoveGesture moveGesture_;
-    int selected_ = 0;          // selectedForce
-    double forceMagnitude_ = 0; // N
+    int selected_ = 0;           // selectedForce
+    double forceMagnitude_ = 0;  // N
     // The entry made by "&Ajouter" until its gesture ends; 0 otherwise.
     int unfinished_ = 0;
 };

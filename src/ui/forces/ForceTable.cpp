@@ -96,8 +96,8 @@ void showForceTable(MainWindow& window, CanvasInteraction& canvas, FrameCommands
 
     // Geometry.
     const QSize windowTwips(window.width() * kTwipsPerPixel, window.height() * kTwipsPerPixel);
-    const QSize twips = forceTableSize(rowCount, cols, window.gridDesignWidth() * kTwipsPerPixel,
-                                       windowTwips);
+    const QSize twips =
+        forceTableSize(rowCount, cols, window.gridDesignWidth() * kTwipsPerPixel, windowTwips);
     const int width = shell::twipsToPixels(twips.width());
     const int height = shell::twipsToPixels(twips.height());
     const bool scrolls = rowCount > kVisibleRows;

@@ -87,15 +87,9 @@ bool FrictionCommands::available(Kind kind) const
     return kind == Kind::Fluid ? fluidFrictionAvailable(model) : solidFrictionAvailable(model);
 }
 
-void FrictionCommands::fluid()
-{
-    beginFriction(Kind::Fluid);
-}
+void FrictionCommands::fluid() { beginFriction(Kind::Fluid); }
 
-void FrictionCommands::solid()
-{
-    beginFriction(Kind::Solid);
-}
+void FrictionCommands::solid() { beginFriction(Kind::Solid); }
 
 void FrictionCommands::beginFriction(Kind kind)
 {
@@ -108,8 +102,8 @@ void FrictionCommands::beginFriction(Kind kind)
     lawquestions::showForceScale(window_);
 
     const QString proposed = kind == Kind::Fluid ? QStringLiteral("Ff") : QStringLiteral("Fs");
-    const auto name =
-        window_.dialogs().input(QStringLiteral("Nom de la force de frottements : "), title, proposed);
+    const auto name = window_.dialogs().input(QStringLiteral("Nom de la force de frottements : "),
+                                              title, proposed);
     if (!name || name->isEmpty()) return;
 
     if (s.forces.frictionCoefficient == 0) s.forces.frictionCoefficient = kProposedFriction;
@@ -129,7 +123,8 @@ void FrictionCommands::beginFriction(Kind kind)
 
 void FrictionCommands::sliderChanged(int position)
 {
-    answer_ = formatNumber(position / 100.0, QStringLiteral("#0.00"), window_.session().decimalComma);
+    answer_ =
+        formatNumber(position / 100.0, QStringLiteral("#0.00"), window_.session().decimalComma);
     frame_->coefficientBox()->setText(answer_);
 }
 
@@ -154,9 +149,7 @@ bool FrictionCommands::acceptEntry(const QString& typed)
         // An empty coefficient means no friction: "OK" then removes it.
         answer_.clear();
         return true;
-    case FrictionEntry::NotANumber:
-        reportError(dialogs, errors::TypeMismatch);
-        return refuse();
+    case FrictionEntry::NotANumber: reportError(dialogs, errors::TypeMismatch); return refuse();
     case FrictionEntry::TooLarge:
         dialogs.message(QStringLiteral("Coefficient de frottements trop grand"),
                         QStringLiteral("Expression numérique"), MessageIcon::Warning);
@@ -166,8 +159,7 @@ bool FrictionCommands::acceptEntry(const QString& typed)
         dialogs.message(QStringLiteral("Réessayer"), QStringLiteral("Saisie incorrecte"),
                         MessageIcon::Warning);
         return refuse();
-    case FrictionEntry::Accepted:
-        break;
+    case FrictionEntry::Accepted: break;
     }
     answer_ = typed.trimmed();
     // Moving the slider shows its own value, as the scroll bar always did.
@@ -175,10 +167,7 @@ bool FrictionCommands::acceptEntry(const QString& typed)
     return true;
 }
 
-void FrictionCommands::coefficientEntered()
-{
-    acceptEntry(frame_->coefficientBox()->text());
-}
+void FrictionCommands::coefficientEntered() { acceptEntry(frame_->coefficientBox()->text()); }
 
 void FrictionCommands::confirmFriction()
 {
@@ -226,8 +215,9 @@ void FrictionCommands::finishFriction(const Pending& pending)
     const double limit = 39 * s.scales.force;
     if (std::abs(f.x) < limit && std::abs(f.y) < limit) {
         if (fluidKind)
-            window_.dialogs().message(QStringLiteral("Tracé de la force impossible (hors échelle) "),
-                                      title, MessageIcon::Warning);
+            window_.dialogs().message(
+                QStringLiteral("Tracé de la force impossible (hors échelle) "), title,
+                MessageIcon::Warning);
         f = {0, 0};
     }
 

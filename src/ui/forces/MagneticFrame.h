@@ -16,12 +16,12 @@ class MagneticFrame : public QGroupBox {
 public:
     explicit MagneticFrame(MainWindow& window);
 
-    QPushButton* plusButton() const { return plus_; }           // CmdB1 "+"
-    QPushButton* minusButton() const { return minus_; }         // cmdB2 "-"
-    QPushButton* directionButton() const { return direction_; } // cmdB3 "<" / ">"
-    QPushButton* timesTenButton() const { return timesTen_; }   // cmdB11 "*10"
-    QPushButton* byTenButton() const { return byTen_; }         // cmdB22 "/10"
-    QPushButton* okButton() const { return ok_; }               // cmdokB "OK"
+    QPushButton* plusButton() const { return plus_; }            // CmdB1 "+"
+    QPushButton* minusButton() const { return minus_; }          // cmdB2 "-"
+    QPushButton* directionButton() const { return direction_; }  // cmdB3 "<" / ">"
+    QPushButton* timesTenButton() const { return timesTen_; }    // cmdB11 "*10"
+    QPushButton* byTenButton() const { return byTen_; }          // cmdB22 "/10"
+    QPushButton* okButton() const { return ok_; }                // cmdokB "OK"
 
     // "<" into the plane, ">" out of it.
     void showDirection(bool inward);

@@ -94,20 +94,11 @@ void ModifyFrame::open(ModifyTarget modifyTarget, const QString& caption, const 
     value_->setFocus();
 }
 
-bool ModifyFrame::usesCoordinates() const
-{
-    return coordinates_->isChecked();
-}
+bool ModifyFrame::usesCoordinates() const { return coordinates_->isChecked(); }
 
-double ModifyFrame::readValue() const
-{
-    return readNumber(value_, window_.session().decimalComma);
-}
+double ModifyFrame::readValue() const { return readNumber(value_, window_.session().decimalComma); }
 
-double ModifyFrame::readAngle() const
-{
-    return readNumber(angle_, window_.session().decimalComma);
-}
+double ModifyFrame::readAngle() const { return readNumber(angle_, window_.session().decimalComma); }
 
 std::optional<double> ModifyFrame::askComponent(const QString& prompt, const QString& title,
                                                 double current)
@@ -152,9 +143,6 @@ void ModifyFrame::ok()
     runSteps(window_.dialogs(), {[&] { target->second.accept(); }}, policy);
 }
 
-void ModifyFrame::cancel()
-{
-    hide();
-}
+void ModifyFrame::cancel() { hide(); }
 
 }  // namespace vortilo

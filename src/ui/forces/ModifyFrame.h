@@ -42,11 +42,11 @@ public:
     void open(ModifyTarget modifyTarget, const QString& caption, const QString& valueText,
               const QString& angleText);
 
-    QLineEdit* valueBox() const { return value_; }    // Txtmodifvaleur
-    QLineEdit* angleBox() const { return angle_; }    // Txtmodifangle
+    QLineEdit* valueBox() const { return value_; }              // Txtmodifvaleur
+    QLineEdit* angleBox() const { return angle_; }              // Txtmodifangle
     QCheckBox* coordinatesBox() const { return coordinates_; }  // Checkmodifcoordonnees
-    QPushButton* okButton() const { return ok_; }      // cmdmodifok
-    QPushButton* cancelButton() const { return cancel_; }  // Cmdmodifannuler
+    QPushButton* okButton() const { return ok_; }               // cmdmodifok
+    QPushButton* cancelButton() const { return cancel_; }       // Cmdmodifannuler
     bool usesCoordinates() const;
 
     // The boxes as numbers, with the regional separator; throw AppError(13)
@@ -57,8 +57,7 @@ public:
     // Input box for one component ("Vx : ", "Fy : "...): nullopt when it is
     // cancelled or left empty. A wrong separator shows its message and gives
     // nullopt too; a text that is not a number throws AppError(13).
-    std::optional<double> askComponent(const QString& prompt, const QString& title,
-                                       double current);
+    std::optional<double> askComponent(const QString& prompt, const QString& title, double current);
 
     // Shows "Réessayer" (title "Saisie incorrecte") and returns false when a
     // typed magnitude or angle is out of range; the box is given back the

@@ -55,9 +55,6 @@ void showScale(MainWindow& window, double scale, const QString& unit, bool enabl
     window.scaleBox()->setEnabled(enabled);
 }
 
-void setScaleEnabled(MainWindow& window, bool enabled)
-{
-    window.scaleBox()->setEnabled(enabled);
-}
+void setScaleEnabled(MainWindow& window, bool enabled) { window.scaleBox()->setEnabled(enabled); }
 
 }  // namespace vortilo::vectorlabels

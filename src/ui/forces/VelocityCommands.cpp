@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
-#include <tuple>
 #include <cmath>
+#include <tuple>
 
 namespace vortilo {
 
@@ -35,22 +35,21 @@ VectorDrawing velocityDrawing(const Session& s, QPointF base, double vx, double 
 
 VelocityCommands::VelocityCommands(MainWindow& window, CanvasInteraction& canvas,
                                    ModifyFrame& modifyFrame)
-    : QObject(&window), window_(window), canvas_(canvas), modifyFrame_(modifyFrame),
-      gesture_(*this)
+    : QObject(&window), window_(window), canvas_(canvas), modifyFrame_(modifyFrame), gesture_(*this)
 {
     window.bind(MenuId::mnuvitdefin, this, &VelocityCommands::define);
     window.bind(MenuId::mnuvitmodif, this, &VelocityCommands::modify);
     canvas.addHandler(PointerFlag::Velocity, &gesture_);
     ModifyFrame& frame = modifyFrame;
-    frame.setTarget(ModifyTarget::Velocity, {[this] {
-                                        ModifyFrame& f = modifyFrame_;
-                                        const Session& s = window_.session();
-                                        f.valueBox()->setText(vectorlabels::valueText(
-                                            window_, s.initialVelocity.speed));
-                                        f.angleBox()->setText(vectorlabels::angleText(
-                                            window_, s.vectorEdit.vectorAngle));
-                                    },
-                                    [this] { acceptModification(); }});
+    frame.setTarget(
+        ModifyTarget::Velocity,
+        {[this] {
+             ModifyFrame& f = modifyFrame_;
+             const Session& s = window_.session();
+             f.valueBox()->setText(vectorlabels::valueText(window_, s.initialVelocity.speed));
+             f.angleBox()->setText(vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
+         },
+         [this] { acceptModification(); }});
 }
 
 QPointF VelocityCommands::tail()
@@ -166,8 +165,8 @@ void VelocityCommands::modify()
     window_.scale().setUnit(QStringLiteral("m/s"));
     v.speed = std::hypot(v.vx, v.vy);
     modifyFrame_.open(ModifyTarget::Velocity, QStringLiteral("Modification de la vitesse"),
-                                  vectorlabels::valueText(window_, v.speed),
-                                  vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
+                      vectorlabels::valueText(window_, v.speed),
+                      vectorlabels::angleText(window_, s.vectorEdit.vectorAngle));
 }
 
 void VelocityCommands::acceptModification()
@@ -179,8 +178,7 @@ void VelocityCommands::acceptModification()
     const double angle = frame.readAngle();
     VectorComponents v = componentsFromPolar(value, angle);
     if (!frame.checkValue(value, vectorlabels::valueText(window_, iv.speed))) return;
-    if (!frame.checkAngle(angle, 360,
-                          vectorlabels::angleText(window_, s.vectorEdit.vectorAngle)))
+    if (!frame.checkAngle(angle, 360, vectorlabels::angleText(window_, s.vectorEdit.vectorAngle)))
         return;
     iv.speed = value;
     s.vectorEdit.vectorAngle = angle;
@@ -224,8 +222,7 @@ void VelocityCommands::eraseVelocity(VectorComponents old)
 {
     if (old.x == 0 && old.y == 0) return;
     const Session& s = window_.session();
-    eraseVector(window_.surface(),
-                velocityDrawing(s, originPoint(s.frame), old.x, old.y));
+    eraseVector(window_.surface(), velocityDrawing(s, originPoint(s.frame), old.x, old.y));
 }
 
 void VelocityCommands::drawVelocity(ColourNumber labelColour)

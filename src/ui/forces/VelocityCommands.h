@@ -18,7 +18,6 @@ class VelocityCommands : public QObject {
     Q_OBJECT
 
 public:
-
     VelocityCommands(MainWindow& window, CanvasInteraction& canvas, ModifyFrame& modifyFrame);
 
     void define();  // mnuvitdefin

@@ -25,8 +25,14 @@ constexpr IconId kToolIcons[] = {IconId::VelocityTool, IconId::AccelerationTool,
 class OriginGesture : public GestureHandler {
 public:
     explicit OriginGesture(FrameCommands& commands) : commands_(commands) {}
-    void press(CanvasInteraction&, GestureEvent& event) override { commands_.originClick(event.at); }
-    QString prompt(const PointerMode&) const override { return pointerPrompt(PointerPrompt::Origin); }
+    void press(CanvasInteraction&, GestureEvent& event) override
+    {
+        commands_.originClick(event.at);
+    }
+    QString prompt(const PointerMode&) const override
+    {
+        return pointerPrompt(PointerPrompt::Origin);
+    }
 
 private:
     FrameCommands& commands_;
@@ -65,9 +71,7 @@ private:
 }  // namespace
 
 FrameCommands::FrameCommands(MainWindow& window, CanvasInteraction& canvas)
-    : window_(window),
-      canvas_(canvas),
-      originGesture_(std::make_unique<OriginGesture>(*this)),
+    : window_(window), canvas_(canvas), originGesture_(std::make_unique<OriginGesture>(*this)),
       newOriginGesture_(std::make_unique<NewOriginGesture>(*this)),
       zoomGesture_(std::make_unique<ZoomGesture>(*this))
 {
@@ -150,10 +154,9 @@ void FrameCommands::scaleCommand()
     const bool sceneBuilt = f.hasOrigin() || s.initialVelocity.vx != 0 ||
                             s.initialVelocity.vy != 0 || s.forceList.count > 0 ||
                             f.metresPerUnit != 1.0 / kUnitsPerCentimetre;
-    if (sceneBuilt &&
-        window_.dialogs().message(QStringLiteral("Voulez-vous réinitialiser ?"),
-                                  QStringLiteral("Echelle"), MessageIcon::Question,
-                                  MessageButtons::YesNo) != MessageAnswer::Yes)
+    if (sceneBuilt && window_.dialogs().message(QStringLiteral("Voulez-vous réinitialiser ?"),
+                                                QStringLiteral("Echelle"), MessageIcon::Question,
+                                                MessageButtons::YesNo) != MessageAnswer::Yes)
         return;
 
     window_.resetScene();
@@ -247,31 +250,30 @@ void FrameCommands::enterScale()
         window_.resetScene();
         window_.redrawScene();
     };
-    const bool done = runSteps(
-        window_.dialogs(),
-        {[&] {
-             const QString text = box->text();
-             if (!checkDecimalSeparator(window_.dialogs(), text, s.decimalComma)) {
-                 stopped = true;
-                 return;
-             }
-             // A scale is a length: a text that is no number, or a negative
-             // one, is refused like a value out of range.
-             const std::optional<double> typed = parseNumber(text, s.decimalComma);
-             if (!typed || *typed < 0 || !magnitudeInRange(*typed)) {
-                 window_.dialogs().message(QStringLiteral("Réessayer"),
-                                           QStringLiteral("Saisie incorrecte"),
-                                           MessageIcon::Warning);
-                 box->clear();
-                 stopped = true;
-                 return;
-             }
-             const ScaleTargets targets = scaleTargets();
-             applyTypedScale(s.frame, s.scales, targets, *typed);
-             if (targets.position) showAreaSize();
-             box->setEnabled(false);
-         }},
-        policy);
+    const bool done =
+        runSteps(window_.dialogs(), {[&] {
+                     const QString text = box->text();
+                     if (!checkDecimalSeparator(window_.dialogs(), text, s.decimalComma)) {
+                         stopped = true;
+                         return;
+                     }
+                     // A scale is a length: a text that is no number, or a negative
+                     // one, is refused like a value out of range.
+                     const std::optional<double> typed = parseNumber(text, s.decimalComma);
+                     if (!typed || *typed < 0 || !magnitudeInRange(*typed)) {
+                         window_.dialogs().message(QStringLiteral("Réessayer"),
+                                                   QStringLiteral("Saisie incorrecte"),
+                                                   MessageIcon::Warning);
+                         box->clear();
+                         stopped = true;
+                         return;
+                     }
+                     const ScaleTargets targets = scaleTargets();
+                     applyTypedScale(s.frame, s.scales, targets, *typed);
+                     if (targets.position) showAreaSize();
+                     box->setEnabled(false);
+                 }},
+                 policy);
     if (done && !stopped) window_.setStatusPrompt(pointerPrompt(PointerPrompt::Origin));
 }
 
@@ -351,16 +353,15 @@ void FrameCommands::changeAxesCommand()
 {
     Session& s = window_.session();
     std::optional<double> angle;
-    runSteps(window_.dialogs(),
-             {[&] {
-                  const std::optional<QString> answer = window_.dialogs().input(
-                      QStringLiteral("Angle Ox-Ox' (entre -180° et +180°)"), QStringLiteral("Axes"),
-                      QStringLiteral("30"));
-                  if (!answer || answer->trimmed().isEmpty()) return;
-                  if (!checkDecimalSeparator(window_.dialogs(), *answer, s.decimalComma)) return;
-                  angle = parseNumber(*answer, s.decimalComma);
-                  if (!angle) throw AppError(errors::TypeMismatch);
-              }});
+    runSteps(window_.dialogs(), {[&] {
+                 const std::optional<QString> answer =
+                     window_.dialogs().input(QStringLiteral("Angle Ox-Ox' (entre -180° et +180°)"),
+                                             QStringLiteral("Axes"), QStringLiteral("30"));
+                 if (!answer || answer->trimmed().isEmpty()) return;
+                 if (!checkDecimalSeparator(window_.dialogs(), *answer, s.decimalComma)) return;
+                 angle = parseNumber(*answer, s.decimalComma);
+                 if (!angle) throw AppError(errors::TypeMismatch);
+             }});
     if (!angle) return;
     s.frame.axisAngle = *angle;
     window_.refreshScaleBox();

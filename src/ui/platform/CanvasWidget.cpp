@@ -35,15 +35,13 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     p.drawImage(event->rect(), image, event->rect());
     // Outside the image (only between a resize and the redraw that follows).
     const QRegion outside = QRegion(event->rect()) - QRegion(image.rect());
-    for (const QRect& r : outside)
-        p.fillRect(r, toQColor(surface_.backColour()));
+    for (const QRect& r : outside) p.fillRect(r, toQColor(surface_.backColour()));
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (size().isEmpty() || size() == surface_.pixelSize())
-        return;
+    if (size().isEmpty() || size() == surface_.pixelSize()) return;
     surface_.resize(size());
     emit resized();
 }

@@ -10,8 +10,7 @@ namespace vortilo::filefilter {
 QList<Entry> parse(const QString& programFilter)
 {
     QList<Entry> entries;
-    if (programFilter.trimmed().isEmpty())
-        return entries;
+    if (programFilter.trimmed().isEmpty()) return entries;
     const QStringList parts = programFilter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i < parts.size(); i += 2) {
         Entry e;
@@ -22,8 +21,7 @@ QList<Entry> parse(const QString& programFilter)
                     e.patterns << (glob.trimmed() == QLatin1String("*.*") ? QStringLiteral("*")
                                                                           : glob.trimmed());
         }
-        if (e.patterns.isEmpty())
-            e.patterns << QStringLiteral("*");
+        if (e.patterns.isEmpty()) e.patterns << QStringLiteral("*");
         entries << e;
     }
     return entries;
@@ -38,8 +36,7 @@ QStringList toQtNameFilters(const QList<Entry>& entries)
     for (const Entry& e : entries) {
         QString description = e.description;
         description.remove(trailingGroup);
-        if (description.isEmpty())
-            description = e.patterns.join(QLatin1Char(' '));
+        if (description.isEmpty()) description = e.patterns.join(QLatin1Char(' '));
         filters << description + QStringLiteral(" (") + e.patterns.join(QLatin1Char(' ')) +
                        QLatin1Char(')');
     }
@@ -58,38 +55,34 @@ QString extensionFor(const QList<Entry>& entries, int oneBased, const QString& d
         const QStringList& patterns = entries[oneBased - 1].patterns;
         if (patterns.size() == 1) {
             const auto m = single.match(patterns.first());
-            if (m.hasMatch())
-                return m.captured(1);
+            if (m.hasMatch()) return m.captured(1);
         }
     }
     QString ext = defaultExt.trimmed();
-    while (ext.startsWith(QLatin1Char('.')))
-        ext.remove(0, 1);
+    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
     return ext;
 }
 
 QString withExtension(const QString& path, const QString& ext)
 {
-    if (ext.isEmpty() || path.isEmpty())
-        return path;
+    if (ext.isEmpty() || path.isEmpty()) return path;
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty())
-        return path;
+    if (name.isEmpty()) return path;
     // "name." counts as a name without extension: the dot is not doubled.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0 && dot < name.size() - 1)
-        return path;
-    if (dot == name.size() - 1)
-        return path + ext;
+    if (dot > 0 && dot < name.size() - 1) return path;
+    if (dot == name.size() - 1) return path + ext;
     return path + QLatin1Char('.') + ext;
 }
 
 void applyChoice(FileDialogState& state, const QString& chosenPath, int chosenIndex, bool saving)
 {
     const QList<Entry> entries = parse(state.filter);
-    const int index = entries.isEmpty() ? state.filterIndex : clampIndex(chosenIndex, entries.size());
+    const int index = entries.isEmpty() ? state.filterIndex
+                                        : clampIndex(chosenIndex, entries.size());
     const QString named =
-        saving ? withExtension(chosenPath, extensionFor(entries, index, state.defaultExt)) : chosenPath;
+        saving ? withExtension(chosenPath, extensionFor(entries, index, state.defaultExt))
+               : chosenPath;
     const QString full = QDir::cleanPath(QFileInfo(named).absoluteFilePath());
     state.fileName = full;
     state.fileTitle = QFileInfo(full).fileName();

@@ -28,22 +28,18 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
 
 void Grid::setCols(int cols)
 {
-    if (cols < 0)
-        throw AppError(errors::InvalidCall);
+    if (cols < 0) throw AppError(errors::InvalidCall);
     const int before = columnCount();
     setColumnCount(cols);
-    if (cols > before)
-        restyleAll();
+    if (cols > before) restyleAll();
 }
 
 void Grid::setRows(int rows)
 {
-    if (rows < 0)
-        throw AppError(errors::InvalidCall);
+    if (rows < 0) throw AppError(errors::InvalidCall);
     const int before = rowCount();
     setRowCount(rows);
-    if (rows > before)
-        restyleAll();
+    if (rows > before) restyleAll();
 }
 
 void Grid::setFixedCols(int cols)
@@ -94,8 +90,7 @@ QString Grid::cell(int row, int col) const
 
 void Grid::setRowHeight(int row, int pixels)
 {
-    if (row < 0 || row >= rowCount())
-        throw AppError(errors::IndexOutOfRange);
+    if (row < 0 || row >= rowCount()) throw AppError(errors::IndexOutOfRange);
     QTableWidget::setRowHeight(row, std::max(pixels, 0));
 }
 

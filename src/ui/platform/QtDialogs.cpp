@@ -87,8 +87,7 @@ MessageAnswer QtDialogs::closeAnswer(MessageButtons buttons)
     const QList<Button> set = buttonsOf(buttons);
     for (MessageAnswer careful : {MessageAnswer::Cancel, MessageAnswer::No, MessageAnswer::Abort})
         for (const Button& b : set)
-            if (b.answer == careful)
-                return careful;
+            if (b.answer == careful) return careful;
     return set.first().answer;
 }
 
@@ -111,14 +110,12 @@ MessageAnswer QtDialogs::message(const QString& text, const QString& title, Mess
     box.setText(displayText(text));
     const QList<Button> set = buttonsOf(buttons);
     QList<QAbstractButton*> made;
-    for (const Button& b : set)
-        made << box.addButton(b.caption, roleOf(b.answer));
+    for (const Button& b : set) made << box.addButton(b.caption, roleOf(b.answer));
     // The first button is the default one, as it always was.
     box.setDefaultButton(qobject_cast<QPushButton*>(made.first()));
     const MessageAnswer onClose = closeAnswer(buttons);
     for (qsizetype i = 0; i < set.size(); ++i)
-        if (set[i].answer == onClose)
-            box.setEscapeButton(made[i]);
+        if (set[i].answer == onClose) box.setEscapeButton(made[i]);
     box.exec();
     const qsizetype chosen = made.indexOf(box.clickedButton());
     return chosen >= 0 ? set[chosen].answer : onClose;
@@ -135,8 +132,7 @@ std::optional<QString> QtDialogs::input(const QString& prompt, const QString& ti
     dialog.setTextValue(defaultText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuler"));
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }
 
@@ -148,9 +144,9 @@ void QtDialogs::fileDialog(FileDialogState& state, bool saving)
 
     QFileDialog dialog(parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(state.title.isEmpty()
-                              ? (saving ? QStringLiteral("Enregistrer sous") : QStringLiteral("Ouvrir"))
-                              : state.title);
+    dialog.setWindowTitle(state.title.isEmpty() ? (saving ? QStringLiteral("Enregistrer sous")
+                                                          : QStringLiteral("Ouvrir"))
+                                                : state.title);
     if (saving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -162,12 +158,12 @@ void QtDialogs::fileDialog(FileDialogState& state, bool saving)
     }
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
-        dialog.selectNameFilter(nameFilters[filefilter::clampIndex(state.filterIndex, nameFilters.size()) - 1]);
+        dialog.selectNameFilter(
+            nameFilters[filefilter::clampIndex(state.filterIndex, nameFilters.size()) - 1]);
     }
     if (!state.fileName.isEmpty()) {
         const QFileInfo proposed(state.fileName);
-        if (state.fileName.contains(QLatin1Char('/')))
-            dialog.setDirectory(proposed.absolutePath());
+        if (state.fileName.contains(QLatin1Char('/'))) dialog.setDirectory(proposed.absolutePath());
         dialog.selectFile(proposed.fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -187,10 +183,9 @@ void QtDialogs::saveFile(FileDialogState& state) { fileDialog(state, true); }
 ColourNumber QtDialogs::chooseColour(ColourNumber current)
 {
     FocusBack back(parent_);
-    const QColor chosen = QColorDialog::getColor(toQColor(current), parent_, QStringLiteral("Couleurs"),
-                                                 QColorDialog::DontUseNativeDialog);
-    if (!chosen.isValid())
-        throw AppError(errors::DialogCancelled);
+    const QColor chosen = QColorDialog::getColor(
+        toQColor(current), parent_, QStringLiteral("Couleurs"), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid()) throw AppError(errors::DialogCancelled);
     return fromQColor(chosen);
 }
 
@@ -198,8 +193,7 @@ FontChoice QtDialogs::chooseFont(const FontChoice& current)
 {
     FocusBack back(parent_);
     QFont initial(current.name);
-    if (current.size > 0)
-        initial.setPointSizeF(current.size);
+    if (current.size > 0) initial.setPointSizeF(current.size);
     initial.setBold(current.bold);
     initial.setItalic(current.italic);
     initial.setUnderline(current.underline);
@@ -207,8 +201,7 @@ FontChoice QtDialogs::chooseFont(const FontChoice& current)
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, parent_, QStringLiteral("Police"),
                                             QFontDialog::DontUseNativeDialog);
-    if (!ok)
-        throw AppError(errors::DialogCancelled);
+    if (!ok) throw AppError(errors::DialogCancelled);
     FontChoice chosen = current;  // the colour is not chosen here and stays
     chosen.name = font.family();
     chosen.size = font.pointSizeF() > 0 ? font.pointSizeF() : current.size;

@@ -17,9 +17,9 @@ struct SlotNames {
 };
 
 constexpr SlotNames kSlotNames[kStripSlots] = {
-    {"lblv", "lblvalv", "v(m/s)"},         {"lblalpha", "lblvalalpha", "alpha(°)"},
-    {"lblvx", "lblvalvx", "vx(m/s)"},      {"lblvy", "lblvalvy", "vy(m/s)"},
-    {"lblvx2", "lblvalvx2", "vx'(m/s)"},   {"lblvy2", "lblvalvy2", "vy'(m/s)"},
+    {"lblv", "lblvalv", "v(m/s)"},       {"lblalpha", "lblvalalpha", "alpha(°)"},
+    {"lblvx", "lblvalvx", "vx(m/s)"},    {"lblvy", "lblvalvy", "vy(m/s)"},
+    {"lblvx2", "lblvalvx2", "vx'(m/s)"}, {"lblvy2", "lblvalvy2", "vy'(m/s)"},
 };
 
 }  // namespace
@@ -37,9 +37,8 @@ LabelStrip::LabelStrip(QWidget* parent) : QFrame(parent)
     for (std::size_t i = 0; i < std::size(kSlotNames); ++i) {
         for (const bool isValue : {false, true}) {
             const SlotNames& names = kSlotNames[i];
-            auto* label = new QLabel(isValue ? QStringLiteral("0,00E0")
-                                             : QString::fromUtf8(names.startCaption),
-                                     this);
+            auto* label = new QLabel(
+                isValue ? QStringLiteral("0,00E0") : QString::fromUtf8(names.startCaption), this);
             label->setObjectName(QString::fromUtf8(isValue ? names.value : names.caption));
             label->setFixedSize(size);
             label->setAlignment(Qt::AlignCenter);

@@ -38,14 +38,14 @@ const char* const kRunButtons[][2] = {
     {"cmdstopper", "Stopper"}, {"cmdrelancer", "Relancer"}, {"cmdfin", "Fin"}};
 
 // Items resetScene enables, disables and unticks.
-constexpr MenuId kDisabledByReset[] = {MenuId::mnufenetres, MenuId::mnuaxes,
-                                       MenuId::mnuchangeaxes, MenuId::mnuvitesse, MenuId::mnuteta};
-constexpr MenuId kEnabledByReset[] = {MenuId::mnux,     MenuId::mnuy,           MenuId::mnuvx,
-                                      MenuId::mnuvy,    MenuId::mnufrottsolide, MenuId::mnuarret,
-                                      MenuId::mnutrace, MenuId::mnue};
-constexpr MenuId kUntickedByReset[] = {MenuId::mnuacceleration, MenuId::mnuvite, MenuId::mnudistance,
-                                       MenuId::mnux,            MenuId::mnuy,    MenuId::mnuvx,
-                                       MenuId::mnuvy,           MenuId::mnuteta};
+constexpr MenuId kDisabledByReset[] = {MenuId::mnufenetres, MenuId::mnuaxes, MenuId::mnuchangeaxes,
+                                       MenuId::mnuvitesse, MenuId::mnuteta};
+constexpr MenuId kEnabledByReset[] = {
+    MenuId::mnux,           MenuId::mnuy,     MenuId::mnuvx,    MenuId::mnuvy,
+    MenuId::mnufrottsolide, MenuId::mnuarret, MenuId::mnutrace, MenuId::mnue};
+constexpr MenuId kUntickedByReset[] = {
+    MenuId::mnuacceleration, MenuId::mnuvite, MenuId::mnudistance, MenuId::mnux, MenuId::mnuy,
+    MenuId::mnuvx,           MenuId::mnuvy,   MenuId::mnuteta};
 // The graph items unticked when the window is minimised (their windows close).
 constexpr MenuId kGraphItems[] = {MenuId::mnux, MenuId::mnuy, MenuId::mnuvx, MenuId::mnuvy,
                                   MenuId::mnuteta};
@@ -199,17 +199,14 @@ void MainWindow::startUp()
     resetScene();
     refreshParameterLabels();
     const WorldFrame& f = s.frame;
-    canvas_->setUserCoordinates(QRectF(QPointF(f.canvasLeft, f.canvasTop),
-                                       QPointF(f.canvasRight, f.canvasBottom)));
+    canvas_->setUserCoordinates(
+        QRectF(QPointF(f.canvasLeft, f.canvasTop), QPointF(f.canvasRight, f.canvasBottom)));
     surface().clear();
 }
 
 // ---------------------------------------------------------------- menus
 
-QAction& MainWindow::action(MenuId id) const
-{
-    return *actions_[static_cast<std::size_t>(id)];
-}
+QAction& MainWindow::action(MenuId id) const { return *actions_[static_cast<std::size_t>(id)]; }
 
 QMenu& MainWindow::menu(MenuId id) const
 {
@@ -396,7 +393,8 @@ void MainWindow::layoutForRedraw()
     // Valeurs panel: the large layout needs a big maximised window.
     // Window sizes in twips, 15 per pixel.
     const bool maximised = isMaximized() || isFullScreen();
-    const bool large = !session_.simplified && maximised && width() * 15 > 10000 && height() * 15 > 8500;
+    const bool large = !session_.simplified && maximised && width() * 15 > 10000 &&
+                       height() * 15 > 8500;
     const bool veryLarge = large && width() * 15 > 15000 && height() * 15 > 11000;
     valuesPanel_->setLarge(large);
     valuesPanel_->setRowsOffset(veryLarge ? int(toPixels(QPointF(0, 800)).y()) : 0);
@@ -412,8 +410,8 @@ void MainWindow::layoutForRedraw()
     const double buttonTop = std::round(f.areaBottom + 400 - aidHeight);
     const double width = f.areaRight / 3;
     for (int i = 0; i < int(runButtons_.size()); ++i) {
-        const QRectF r = toPixels(QRectF(QPointF(i * width, buttonTop),
-                                         QPointF((i + 1) * width, buttonTop)));
+        const QRectF r =
+            toPixels(QRectF(QPointF(i * width, buttonTop), QPointF((i + 1) * width, buttonTop)));
         runButtons_[std::size_t(i)]->setGeometry(int(r.left()), int(r.top()), int(r.width()),
                                                  runButtons_[std::size_t(i)]->sizeHint().height());
         runButtons_[std::size_t(i)]->raise();
@@ -458,7 +456,8 @@ void MainWindow::refreshParameterLabels()
     const QString& pattern = s.formats.parameterFormat;
     valuesPanel_->setValue(ValueRow::Dt, formatNumber(s.params.dt, pattern, s.decimalComma));
     valuesPanel_->setValue(ValueRow::Mass, formatNumber(s.params.mass, pattern, s.decimalComma));
-    valuesPanel_->setValue(ValueRow::Charge, formatNumber(s.params.charge, pattern, s.decimalComma));
+    valuesPanel_->setValue(ValueRow::Charge,
+                           formatNumber(s.params.charge, pattern, s.decimalComma));
     valuesPanel_->setValue(ValueRow::Gravity,
                            formatNumber(s.params.gravity, QStringLiteral("0.00"), s.decimalComma));
 }
@@ -506,7 +505,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The canvas follows the client area; its resized() runs the Resize handling.
-    if (watched == client_ && event->type() == QEvent::Resize) canvas_->setGeometry(client_->rect());
+    if (watched == client_ && event->type() == QEvent::Resize)
+        canvas_->setGeometry(client_->rect());
     // The lock keys are followed wherever the focus is in the window.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {

@@ -113,20 +113,20 @@ public:
     // again from sceneNamed and mainDialog.fileName.
     void setSceneName(const QString& name);
     QString sceneNameText() const;
-    void setStatusDate(const QString& text);    // panel 3
+    void setStatusDate(const QString& text);  // panel 3
     static QString defaultPrompt();
 
     // ---- Controls ----
     LabelStrip& strip() const { return *labelStrip_; }       // cadre3
-    ScaleBox& scale() const { return *scaleBox_; }            // cadreechelle
-    ValuesPanel& values() const { return *valuesPanel_; }     // Cadre2 "Valeurs"
+    ScaleBox& scale() const { return *scaleBox_; }           // cadreechelle
+    ValuesPanel& values() const { return *valuesPanel_; }    // Cadre2 "Valeurs"
     StatusPanels& status() const { return *statusPanels_; }  // the status bar
-    QLabel& helpLabel() const { return *helpLabel_; }         // lblaid
-    QLineEdit* scaleBox() const;   // txtechelle
-    QWidget* scaleFrame() const;   // cadreechelle
-    QWidget* valuesPanel() const;  // Cadre2
-    QWidget* labelStrip() const;   // cadre3
-    QWidget* toolbarFrame() const; // Cadre1
+    QLabel& helpLabel() const { return *helpLabel_; }        // lblaid
+    QLineEdit* scaleBox() const;                             // txtechelle
+    QWidget* scaleFrame() const;                             // cadreechelle
+    QWidget* valuesPanel() const;                            // Cadre2
+    QWidget* labelStrip() const;                             // cadre3
+    QWidget* toolbarFrame() const;                           // Cadre1
     // Width of the grid at start-up; resetScene gives it back to the grid.
     int gridDesignWidth() const { return gridDesignWidth_; }
     QPushButton& runButton(RunButton id) const;

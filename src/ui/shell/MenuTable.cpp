@@ -158,10 +158,7 @@ const std::vector<MenuEntry>& menuTable()
     return table;
 }
 
-const MenuEntry& menuEntry(MenuId id)
-{
-    return menuTable()[static_cast<std::size_t>(id)];
-}
+const MenuEntry& menuEntry(MenuId id) { return menuTable()[static_cast<std::size_t>(id)]; }
 
 bool hasSubmenu(MenuId id)
 {

@@ -31,7 +31,8 @@ void refreshLabelStrip(MainWindow& w)
     if (s.trajectory.pointCount == 0) {
         strip.showCaptions({QStringLiteral("L(m)"), QStringLiteral("h(m)")});
         strip.setValue(StripSlot::V, formatNumber(f.areaWidthMetres(), pattern, s.decimalComma));
-        strip.setValue(StripSlot::Alpha, formatNumber(f.areaHeightMetres(), pattern, s.decimalComma));
+        strip.setValue(StripSlot::Alpha,
+                       formatNumber(f.areaHeightMetres(), pattern, s.decimalComma));
         return;
     }
     strip.setShown({StripSlot::V, StripSlot::Alpha, StripSlot::Vx, StripSlot::Vy, StripSlot::Vy2},

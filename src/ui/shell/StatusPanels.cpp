@@ -64,8 +64,10 @@ void StatusPanels::setNumLock(bool on)
 
 void StatusPanels::toggleFromKey(int key)
 {
-    if (key == Qt::Key_CapsLock) setCapsLock(!caps_);
-    else if (key == Qt::Key_NumLock) setNumLock(!num_);
+    if (key == Qt::Key_CapsLock)
+        setCapsLock(!caps_);
+    else if (key == Qt::Key_NumLock)
+        setNumLock(!num_);
 }
 
 }  // namespace vortilo

@@ -164,8 +164,7 @@ void drawIcon(QPainter& p, int index)
         p.setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
         p.drawText(QRectF(4, 1, 12, 11), Qt::AlignCenter, QStringLiteral("a"));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -10,10 +10,28 @@ namespace vortilo {
 
 // The 22 images icone(0)..icone(21), in order.
 enum class IconId {
-    New, Open, Save, Print,
-    Scale, Origin, Axes, InitialVelocity, AddForce, Line, Rectangle, Circle, Eraser, Font, Text,
-    Colour, Trajectory, Redraw,
-    Ruler, Protractor, VelocityTool, AccelerationTool,
+    New,
+    Open,
+    Save,
+    Print,
+    Scale,
+    Origin,
+    Axes,
+    InitialVelocity,
+    AddForce,
+    Line,
+    Rectangle,
+    Circle,
+    Eraser,
+    Font,
+    Text,
+    Colour,
+    Trajectory,
+    Redraw,
+    Ruler,
+    Protractor,
+    VelocityTool,
+    AccelerationTool,
 };
 inline constexpr int kIconCount = static_cast<int>(IconId::AccelerationTool) + 1;
 

@@ -16,11 +16,11 @@ ValuesPanel::ValuesPanel(QWidget* parent) : QGroupBox(QStringLiteral("Valeurs"),
     };
     // Rows in display order; the Lblparam indexes follow the parameter tabs.
     static constexpr Row rows[] = {
-        {"etiquette6", "", -1, -1},
-        {"Lblparam(2)", "dt(s) :", -1, 0}, {"lbldt", "1,0E-02", 0, -1},
-        {"Lblparam(1)", "m(kg) :", -1, 1}, {"lblm", "1,0E0", 1, -1},
-        {"Lblparam(3)", "q(C) :", -1, 2},  {"lblq", "1,6E-19", 2, -1},
-        {"Lblparam(4)", "g(N/kg) :", -1, 3}, {"lblg", "9,81", 3, -1},
+        {"etiquette6", "", -1, -1},  {"Lblparam(2)", "dt(s) :", -1, 0},
+        {"lbldt", "1,0E-02", 0, -1}, {"Lblparam(1)", "m(kg) :", -1, 1},
+        {"lblm", "1,0E0", 1, -1},    {"Lblparam(3)", "q(C) :", -1, 2},
+        {"lblq", "1,6E-19", 2, -1},  {"Lblparam(4)", "g(N/kg) :", -1, 3},
+        {"lblg", "9,81", 3, -1},
     };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 2, 4, 2);

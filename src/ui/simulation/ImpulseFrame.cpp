@@ -11,8 +11,8 @@ ImpulseFrame::ImpulseFrame(QWidget* parent) : QGroupBox(QStringLiteral("Ajout Im
 {
     setObjectName(QStringLiteral("Frmrelancer"));
     setAutoFillBackground(true);
-    static const char* const captions[] = {"Non", "Poussée faible", "Poussée forte", "Freinage faible",
-                                           "Freinage fort"};
+    static const char* const captions[] = {"Non", "Poussée faible", "Poussée forte",
+                                           "Freinage faible", "Freinage fort"};
     auto* column = new QVBoxLayout(this);
     for (int i = 0; i < 5; ++i) {
         auto* button = new QRadioButton(QString::fromUtf8(captions[i]), this);

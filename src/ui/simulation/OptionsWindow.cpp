@@ -117,8 +117,7 @@ void OptionsWindow::load()
 
 void OptionsWindow::chooseStyle(int style)
 {
-    if (!markerStyleInfo(style))
-        return;
+    if (!markerStyleInfo(style)) return;
     w_.session().runOptions.markerStyle = style;
     highlight(style);
 }

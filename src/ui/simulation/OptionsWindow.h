@@ -25,8 +25,8 @@ public:
     // A click on icon label i.
     void chooseStyle(int style);
 
-    QLabel* iconLabel(int style) const;   // lbltraject(i)
-    QLabel* textLabel(int style) const;   // lbltrace(i)
+    QLabel* iconLabel(int style) const;                     // lbltraject(i)
+    QLabel* textLabel(int style) const;                     // lbltrace(i)
     QCheckBox* temporisationBox() const { return check_; }  // Checkminuterie
     QSlider* slider() const { return slider_; }             // HScrolltempo
     QPushButton* okButton() const { return ok_; }

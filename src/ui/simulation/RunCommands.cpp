@@ -71,11 +71,11 @@ void RunCommands::closeOptions()
 
 void RunCommands::stopper()
 {
-    if (!driver_->isRunning())
-        return;
+    if (!driver_->isRunning()) return;
     driver_->pause();
     if (frame_)
-        frame_->placeOver(w_.runButton(RunButton::cmdstopper), w_.runButton(RunButton::cmdrelancer));
+        frame_->placeOver(w_.runButton(RunButton::cmdstopper),
+                          w_.runButton(RunButton::cmdrelancer));
 }
 
 void RunCommands::relancer() { driver_->resume(); }
@@ -83,17 +83,14 @@ void RunCommands::relancer() { driver_->resume(); }
 void RunCommands::fin()
 {
     driver_->finish();
-    if (frame_)
-        frame_->dismiss();
+    if (frame_) frame_->dismiss();
 }
 
 void RunCommands::impulseOption(int index)
 {
     // The options act only while the frame and its OK button are shown.
-    if (!frame_ || frame_->isHidden() || frame_->okButton()->isHidden())
-        return;
-    if (index >= 1 && index <= 4)
-        driver_->applyImpulse(impulseFactor(index));
+    if (!frame_ || frame_->isHidden() || frame_->okButton()->isHidden()) return;
+    if (index >= 1 && index <= 4) driver_->applyImpulse(impulseFactor(index));
 }
 
 }  // namespace vortilo

@@ -5,8 +5,8 @@
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
 #include "simulation/Pendulum.h"
-#include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/forces/MagneticFrame.h"
+#include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ScaleBox.h"
@@ -46,10 +46,8 @@ void RunDriver::trace()
     Session& s = w_.session();
     // A balance exercise with unknown forces must not be run as a motion.
     const ForceBalance& b = s.balance;
-    if ((b.showUnknown || b.showTwoUnknowns) && !b.showSum)
-        return;
-    if (engine_.isRunning())
-        return;
+    if ((b.showUnknown || b.showTwoUnknowns) && !b.showSum) return;
+    if (engine_.isRunning()) return;
     w_.setCommandCode(commands::Trace);
 
     w_.strip().setShown(StripSlot::Vy2, true);
@@ -77,8 +75,7 @@ void RunDriver::startRun()
     canvas_.modes().clearAll();  // a drawing tool armed before stays off
     showRunLabels();
     refreshValueLabels();
-    if (s.runOptions.markerStyle == 7)
-        drawOriginBlock(s, w_.surface());
+    if (s.runOptions.markerStyle == 7) drawOriginBlock(s, w_.surface());
     startTimer();
 }
 
@@ -86,8 +83,7 @@ void RunDriver::startRun()
 
 void RunDriver::onTick()
 {
-    if (!ticking_)
-        return;
+    if (!ticking_) return;
     // Temporisation may have been switched since the last tick.
     followInterval();
 
@@ -132,16 +128,13 @@ void RunDriver::advanceTick()
                 if (first == 0) first = r.firstIndex;
                 last = r.lastIndex;
             }
-            if (paced || r.status != StepStatus::PointStored || r.message)
-                break;
+            if (paced || r.status != StepStatus::PointStored || r.message) break;
             // The drawing of the points so far counts in the tick: lines and
             // blocks cost far more than the small markers. Until its cost is
             // known, one batch is enough to measure it.
-            if (drawNsPerPoint_ <= 0)
-                break;
+            if (drawNsPerPoint_ <= 0) break;
             const double drawing = drawNsPerPoint_ * (last - first + 1);
-            if (double(clock.nsecsElapsed()) + drawing >= kTickBudgetNs)
-                break;
+            if (double(clock.nsecsElapsed()) + drawing >= kTickBudgetNs) break;
         }
     } catch (...) {
         // The run ended on the error: the points it kept are drawn all the same.
@@ -155,8 +148,7 @@ void RunDriver::advanceTick()
         plotMarkers(s, w_.surface(), painter_, first, last);
         lastDrawn_ = last;
         const int drawn = last - first + 1;
-        if (drawn >= 64)
-            drawNsPerPoint_ = double(clock.nsecsElapsed() - before) / drawn;
+        if (drawn >= 64) drawNsPerPoint_ = double(clock.nsecsElapsed() - before) / drawn;
     }
     refreshValueLabels();
 
@@ -200,8 +192,7 @@ void RunDriver::abandonCleanUp()
 
 void RunDriver::abandonForReset()
 {
-    if (!engine_.isRunning())
-        return;
+    if (!engine_.isRunning()) return;
     stopTimer();
     endEngine();
     w_.session().trajectory.pointCount = 0;
@@ -210,8 +201,7 @@ void RunDriver::abandonForReset()
 
 void RunDriver::endEngine()
 {
-    if (!engine_.isRunning())
-        return;
+    if (!engine_.isRunning()) return;
     engine_.finish();
     try {
         engine_.advance(1);  // reaches its end test at once
@@ -224,8 +214,7 @@ void RunDriver::endEngine()
 
 void RunDriver::pause()
 {
-    if (!engine_.isRunning())
-        return;
+    if (!engine_.isRunning()) return;
     engine_.pause();
     stopTimer();
 }
@@ -233,8 +222,7 @@ void RunDriver::pause()
 void RunDriver::resume()
 {
     showRunLabels();
-    if (!engine_.isPaused())
-        return;
+    if (!engine_.isPaused()) return;
     engine_.resume();
     startTimer();
 }
@@ -243,8 +231,7 @@ void RunDriver::applyImpulse(double factor) { engine_.applyImpulse(factor); }
 
 void RunDriver::finish()
 {
-    if (!engine_.isRunning())
-        return;
+    if (!engine_.isRunning()) return;
     engine_.finish();
     startTimer();  // the next tick ends the run
 }
@@ -299,8 +286,7 @@ int RunDriver::wantedInterval() const
 
 void RunDriver::followInterval()
 {
-    if (ticking_ && timer_.interval() != wantedInterval())
-        timer_.setInterval(wantedInterval());
+    if (ticking_ && timer_.interval() != wantedInterval()) timer_.setInterval(wantedInterval());
 }
 
 void RunDriver::startTimer()

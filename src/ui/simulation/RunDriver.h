@@ -28,10 +28,10 @@ public:
     void trace();
 
     // Run control: each only changes the engine's flags (and the timer).
-    void pause();                    // "Stopper"
-    void resume();                   // "Relancer": labels again, then resume when paused
+    void pause();   // "Stopper"
+    void resume();  // "Relancer": labels again, then resume when paused
     void applyImpulse(double factor);
-    void finish();                   // "Fin" and Esc
+    void finish();  // "Fin" and Esc
     // The temporisation's interval changed: a paced run takes it at once.
     void followInterval();
     // A scene reset during a run: the run stops without keeping its points.

@@ -17,12 +17,11 @@ bool askStopLimit(MainWindow& window, StopAxis axis)
                              : QStringLiteral("valeur limite de y (en m)");
     for (;;) {
         const double current = x ? s.run.xStop : s.run.yStop;
-        const std::optional<QString> answer = dialogs.input(
-            prompt, QStringLiteral("Arrêt"), formatNumber(current, s.formats.valueFormat, s.decimalComma));
-        if (!answer || answer->trimmed().isEmpty())
-            return false;
-        if (!checkDecimalSeparator(dialogs, *answer, s.decimalComma))
-            continue;
+        const std::optional<QString> answer =
+            dialogs.input(prompt, QStringLiteral("Arrêt"),
+                          formatNumber(current, s.formats.valueFormat, s.decimalComma));
+        if (!answer || answer->trimmed().isEmpty()) return false;
+        if (!checkDecimalSeparator(dialogs, *answer, s.decimalComma)) continue;
         const std::optional<double> value = parseNumber(*answer, s.decimalComma);
         if (!value) {
             // Not a number: asked again rather than read as a limit of 0.

@@ -18,8 +18,7 @@ void plotMarkers(Session& s, Surface& surface, MarkerPainter& painter, int first
                  std::span<GraphPlot* const> graphs)
 {
     adoptPendingColour(s);
-    if (drawStoredPoints(s, surface, painter, graphs, first, last))
-        s.run.newSegment = false;
+    if (drawStoredPoints(s, surface, painter, graphs, first, last)) s.run.newSegment = false;
 }
 
 }  // namespace vortilo

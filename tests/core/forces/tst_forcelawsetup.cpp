@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(FrictionEntry)
 
 namespace {
 
-constexpr double kDefaultForceScale = 1.0 / 390;  // 1 cm for 1 N
+constexpr double kDefaultForceScale = 1.0 / 390;     // 1 cm for 1 N
 constexpr double kDefaultMetresPerUnit = 1.0 / 390;  // 1 cm for 1 m
 
 }  // namespace
@@ -92,10 +92,8 @@ void TestForceLawSetup::startForces_data()
     QTest::addColumn<double>("expectedX");
     QTest::addColumn<double>("expectedY");
 
-    QTest::newRow("fluid k=0.5 V0=(2,0)")
-        << fluidFrictionAtStart(0.5, {2, 0}) << -1.0 << 0.0;
-    QTest::newRow("solid k=0.3 V0=(3,4)")
-        << solidFrictionAtStart(0.3, {3, 4}) << -0.18 << -0.24;
+    QTest::newRow("fluid k=0.5 V0=(2,0)") << fluidFrictionAtStart(0.5, {2, 0}) << -1.0 << 0.0;
+    QTest::newRow("solid k=0.3 V0=(3,4)") << solidFrictionAtStart(0.3, {3, 4}) << -0.18 << -0.24;
     QTest::newRow("solid at rest") << solidFrictionAtStart(0.3, {0, 0}) << 0.0 << 0.0;
 
     ForceModel spring;
@@ -106,19 +104,19 @@ void TestForceLawSetup::startForces_data()
     ForceModel earth;
     earth.lawConstant = 5.98e24 * kGravitationalConstant;
     earth.centreY = -3e7;
-    QTest::newRow("Fg of the defaults, m=1") << newtonForceAtStart(earth, 1) << 0.0
-                                              << -3.98866e14 / 9e14;
-    QTest::newRow("Fg is proportional to m") << newtonForceAtStart(earth, 2) << 0.0
-                                              << -2 * 3.98866e14 / 9e14;
+    QTest::newRow("Fg of the defaults, m=1")
+        << newtonForceAtStart(earth, 1) << 0.0 << -3.98866e14 / 9e14;
+    QTest::newRow("Fg is proportional to m")
+        << newtonForceAtStart(earth, 2) << 0.0 << -2 * 3.98866e14 / 9e14;
 
     ForceModel charge;
     charge.lawConstant = 1.6e-19 * kCoulombConstant;
     charge.centreY = 0.01;
     const double fe = 1.6e-19 * 9e9 * 1.6e-19 / 1e-4;
-    QTest::newRow("Fe same signs, away from O") << coulombForceAtStart(charge, 1.6e-19) << 0.0
-                                                 << -fe;
-    QTest::newRow("Fe opposite signs, towards O") << coulombForceAtStart(charge, -1.6e-19) << 0.0
-                                                   << fe;
+    QTest::newRow("Fe same signs, away from O")
+        << coulombForceAtStart(charge, 1.6e-19) << 0.0 << -fe;
+    QTest::newRow("Fe opposite signs, towards O")
+        << coulombForceAtStart(charge, -1.6e-19) << 0.0 << fe;
 }
 
 void TestForceLawSetup::startForces()

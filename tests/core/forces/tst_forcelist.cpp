@@ -68,8 +68,7 @@ void TestForceList::removingShiftsTheEntriesAbove()
 void TestForceList::findTakesTheLastMatchAndFullListIsTen()
 {
     ForceList list;
-    for (int i = 0; i < 9; ++i)
-        put(list, i % 2 ? "F" : "G", 1, 1, 0, 0);
+    for (int i = 0; i < 9; ++i) put(list, i % 2 ? "F" : "G", 1, 1, 0, 0);
     QCOMPARE(findForce(list, QStringLiteral("F")), 8);
     QCOMPARE(findForce(list, QStringLiteral("P")), 0);
     QVERIFY(!forceListFull(list));

@@ -51,8 +51,7 @@ void TestForceVectorRules::weightQuestions()
     QFETCH(bool, asksMagnitude);
     QFETCH(bool, asksDirection);
     const bool weight = isWeightName(name);
-    QCOMPARE(weight && weightMagnitudeQuestion({fx, fy}, 1, 9.81, true).has_value(),
-             asksMagnitude);
+    QCOMPARE(weight && weightMagnitudeQuestion({fx, fy}, 1, 9.81, true).has_value(), asksMagnitude);
     QCOMPARE(weight && weightDirectionQuestion({fx, fy}, true).has_value(), asksDirection);
 }
 
@@ -78,10 +77,8 @@ void TestForceVectorRules::lawAfterAdding_data()
 {
     QTest::addColumn<int>("law");
     QTest::addColumn<int>("after");
-    for (int law : {0, 1, 2, 3, 4, 8})
-        QTest::addRow("law %d kept", law) << law << law;
-    for (int law : {5, 6, 7, 9, 10})
-        QTest::addRow("law %d to constant forces", law) << law << 0;
+    for (int law : {0, 1, 2, 3, 4, 8}) QTest::addRow("law %d kept", law) << law << law;
+    for (int law : {5, 6, 7, 9, 10}) QTest::addRow("law %d to constant forces", law) << law << 0;
 }
 
 void TestForceVectorRules::lawAfterAdding()

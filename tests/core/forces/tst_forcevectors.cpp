@@ -159,7 +159,8 @@ void TestForceVectors::fieldCommands_data()
     QTest::newRow("E after solid friction") << 2 << "E" << 10 << -9.81 << 0.0 << 0 << 2;
     QTest::newRow("g keeps fluid friction") << 1 << "g" << 1 << -9.81 << 0.0 << 0 << 0;
     QTest::newRow("g' keeps solid friction") << 2 << "g'" << 2 << -gp << gp << 0 << 0;
-    QTest::newRow("Supprimer keeps a friction law") << 1 << "Supprimer" << 1 << 0.0 << 0.0 << 0 << 0;
+    QTest::newRow("Supprimer keeps a friction law")
+        << 1 << "Supprimer" << 1 << 0.0 << 0.0 << 0 << 0;
     QTest::newRow("Supprimer after E with friction")
         << 10 << "Supprimer" << 1 << 0.0 << 0.0 << 1 << 0;
 }

@@ -62,19 +62,18 @@ void TestFrameMath::zoomBox_data()
 
     const QRectF area(QPointF(2000, 1500), QPointF(6000, 4000));
     const QRectF canvas(QPointF(800, 300), QPointF(6800, 5200));
-    QTest::newRow("documented example") << QPointF(2000, 1500) << QPointF(6000, 4000) << true
-                                        << area << canvas;
+    QTest::newRow("documented example")
+        << QPointF(2000, 1500) << QPointF(6000, 4000) << true << area << canvas;
     // Dragged towards the top-left, or along the other diagonal: same box.
-    QTest::newRow("towards top-left") << QPointF(6000, 4000) << QPointF(2000, 1500) << true << area
-                                      << canvas;
-    QTest::newRow("other diagonal") << QPointF(6000, 1500) << QPointF(2000, 4000) << true << area
-                                    << canvas;
-    QTest::newRow("canvas top kept at 0")
-        << QPointF(2000, 950) << QPointF(6000, 4000) << true
-        << QRectF(QPointF(2000, 950), QPointF(6000, 4000))
-        << QRectF(QPointF(800, 0), QPointF(6800, 5200));
-    QTest::newRow("click without drag") << QPointF(3000, 3000) << QPointF(3000, 3000) << false
-                                        << QRectF() << QRectF();
+    QTest::newRow("towards top-left")
+        << QPointF(6000, 4000) << QPointF(2000, 1500) << true << area << canvas;
+    QTest::newRow("other diagonal")
+        << QPointF(6000, 1500) << QPointF(2000, 4000) << true << area << canvas;
+    QTest::newRow("canvas top kept at 0") << QPointF(2000, 950) << QPointF(6000, 4000) << true
+                                          << QRectF(QPointF(2000, 950), QPointF(6000, 4000))
+                                          << QRectF(QPointF(800, 0), QPointF(6800, 5200));
+    QTest::newRow("click without drag")
+        << QPointF(3000, 3000) << QPointF(3000, 3000) << false << QRectF() << QRectF();
     QTest::newRow("flat box") << QPointF(3000, 3000) << QPointF(8000, 3050) << false << QRectF()
                               << QRectF();
 }
@@ -151,8 +150,7 @@ void TestFrameMath::scaleKeys()
         QVERIFY2(isScaleKey(c), qPrintable(QString(c)));
     QVERIFY(isScaleKey(QChar(13)));
     QVERIFY(isScaleKey(QChar(173)));
-    for (QChar c : QStringLiteral(" /aZx*"))
-        QVERIFY2(!isScaleKey(c), qPrintable(QString(c)));
+    for (QChar c : QStringLiteral(" /aZx*")) QVERIFY2(!isScaleKey(c), qPrintable(QString(c)));
     QVERIFY(!isScaleKey(QChar(8)));  // Backspace puts the stored value back
 }
 

@@ -14,26 +14,26 @@ namespace {
 // A scene with 2 forces, 1 rectangle, 0 circles, 1 segment and 1 text, written
 // by hand from the record table.
 const QByteArray kDataFile =
-    "1000,11700,7200,900,65535\r\n"                                         // 1 area
+    "1000,11700,7200,900,65535\r\n"                                                 // 1 area
     ".00256410256410256,.0128205128205128,25.6410256410256,.00256410256410256\r\n"  // 2 scales
-    "0,1,0,0\r\n"                                                          // 3 flags
-    "1.5,6,65535,-1,0,3.5,4.25,16711680\r\n"                               // 4 origin, v0
-    "30,0,-5000,120,240,-9.81,.001,16776960\r\n"                           // 5 fields
-    "2,1,0,1,1\r\n"                                                        // 6 counts
+    "0,1,0,0\r\n"                                                                   // 3 flags
+    "1.5,6,65535,-1,0,3.5,4.25,16711680\r\n"                                        // 4 origin, v0
+    "30,0,-5000,120,240,-9.81,.001,16776960\r\n"                                    // 5 fields
+    "2,1,0,1,1\r\n"                                                                 // 6 counts
     ".00256410256410256,.0128205128205128,.00256410256410256,25.6410256410256\r\n"  // 7
     "4.1025641025641,15.3846153846154,0,-9.81,255,\"P\"\r\n"
     "4.1025641025641,15.3846153846154,2.5,0,16711935,\"Réaction\"\r\n"
-    "2.5,-9.81,-2.5,9.81,0,0,16776960,1,1,0,0,90\r\n"                      // balance
-    "1200,1500,3000,2500,255\r\n"                                          // rectangle 0
-    ",,,,255\r\n"                                                          // free slot
-    ",,,0\r\n"                                                             // circle free slot
+    "2.5,-9.81,-2.5,9.81,0,0,16776960,1,1,0,0,90\r\n"  // balance
+    "1200,1500,3000,2500,255\r\n"                      // rectangle 0
+    ",,,,255\r\n"                                      // free slot
+    ",,,0\r\n"                                         // circle free slot
     "0,0,0\r\n"
-    "100,200,300,400,32768\r\n"                                            // segment 0
+    "100,200,300,400,32768\r\n"  // segment 0
     ",,,,32768\r\n"
-    "2000,1000,\"Mouvement d'une particule dans E\",3\r\n"                 // text 0
+    "2000,1000,\"Mouvement d'une particule dans E\",3\r\n"  // text 0
     "\"Arial\",12,#TRUE#,#FALSE#\r\n"
     "#FALSE#,#TRUE#,8388608\r\n"
-    "2.5,.0123,-1.6E-19,9.81,8000,8\r\n"                                   // parameters
+    "2.5,.0123,-1.6E-19,9.81,8000,8\r\n"  // parameters
     "0,20,0,0\r\n"
     "0,0,0,0,0,0\r\n"
     "\"\",\"\",\"\"\r\n";
@@ -93,7 +93,8 @@ Session richSession()
     n.texts.items[1].colour = 255;
     n.texts.items[1].colourChoice = 12;
 
-    s.specialForces = {0.5, -0.25, 0, 0, -7, 3.5, QStringLiteral("f"), QString(), QStringLiteral("T")};
+    s.specialForces = {
+        0.5, -0.25, 0, 0, -7, 3.5, QStringLiteral("f"), QString(), QStringLiteral("T")};
     s.trajectory.resize(10);
     s.trajectory.pointCount = 4;
     for (int i = 1; i <= 4; ++i) {
@@ -189,8 +190,8 @@ void TestSceneFile::rewritingAReadSceneGivesTheSameBytes()
     const QString data = dir_.filePath(QStringLiteral("riche.dat"));
     writeScene(rich, data, savesTrajectory(data));
     QVERIFY(first.startsWith(readFile(data)));
-    QCOMPARE(first.size() - readFile(data).size(), sceneFileBytes(rich, true).size() -
-                                                        sceneFileBytes(rich, false).size());
+    QCOMPARE(first.size() - readFile(data).size(),
+             sceneFileBytes(rich, true).size() - sceneFileBytes(rich, false).size());
     Session dat;
     QCOMPARE(openError(dat, data), 0);
     QCOMPARE(dat.trajectory.pointCount, 0);
@@ -285,25 +286,26 @@ void TestSceneFile::damagedFilesAreRefused_data()
     QTest::newRow("no point count") << kDataFile << errors::InputPastEnd;
     QTest::newRow("inside the points") << cutAfter("3.5,4.1519") << errors::InputPastEnd;
     QTest::newRow("letters for dt") << replaced("2.5,.0123", "2.5,abc") << errors::TypeMismatch;
-    QTest::newRow("text for a count") << replaced("2,1,0,1,1", "2,\"un\",0,1,1")
-                                      << errors::TypeMismatch;
-    QTest::newRow("huge rectangle count") << replaced("2,1,0,1,1", "2,99999,0,1,1")
-                                          << errors::IndexOutOfRange;
-    QTest::newRow("eleven forces") << replaced("2,1,0,1,1", "11,1,0,1,1") << errors::IndexOutOfRange;
-    QTest::newRow("negative circle count") << replaced("2,1,0,1,1", "2,1,-1,1,1")
-                                           << errors::IndexOutOfRange;
-    QTest::newRow("count beyond an integer") << replaced("2,1,0,1,1", "2,1,0,1E+30,1")
-                                             << errors::Overflow;
-    QTest::newRow("number beyond a double") << replaced("30,0,-5000", "30,0,-5E+999")
-                                            << errors::Overflow;
+    QTest::newRow("text for a count")
+        << replaced("2,1,0,1,1", "2,\"un\",0,1,1") << errors::TypeMismatch;
+    QTest::newRow("huge rectangle count")
+        << replaced("2,1,0,1,1", "2,99999,0,1,1") << errors::IndexOutOfRange;
+    QTest::newRow("eleven forces")
+        << replaced("2,1,0,1,1", "11,1,0,1,1") << errors::IndexOutOfRange;
+    QTest::newRow("negative circle count")
+        << replaced("2,1,0,1,1", "2,1,-1,1,1") << errors::IndexOutOfRange;
+    QTest::newRow("count beyond an integer")
+        << replaced("2,1,0,1,1", "2,1,0,1E+30,1") << errors::Overflow;
+    QTest::newRow("number beyond a double")
+        << replaced("30,0,-5000", "30,0,-5E+999") << errors::Overflow;
     QTest::newRow("unknown force law") << replaced("8000,8", "8000,12") << errors::IndexOutOfRange;
-    QTest::newRow("huge maximum of points") << replaced("8000,8", "1E+12,8")
-                                            << errors::IndexOutOfRange;
+    QTest::newRow("huge maximum of points")
+        << replaced("8000,8", "1E+12,8") << errors::IndexOutOfRange;
     // The arrays would take these points, but the file ends first.
-    QTest::newRow("huge point count") << replaced("\"\"\r\n2\r\n", "\"\"\r\n2147483647\r\n")
-                                      << errors::InputPastEnd;
-    QTest::newRow("negative point count") << replaced("\"\"\r\n2\r\n", "\"\"\r\n-3\r\n")
-                                          << errors::IndexOutOfRange;
+    QTest::newRow("huge point count")
+        << replaced("\"\"\r\n2\r\n", "\"\"\r\n2147483647\r\n") << errors::InputPastEnd;
+    QTest::newRow("negative point count")
+        << replaced("\"\"\r\n2\r\n", "\"\"\r\n-3\r\n") << errors::IndexOutOfRange;
 }
 
 void TestSceneFile::damagedFilesAreRefused()
@@ -347,8 +349,8 @@ void TestSceneFile::everyTruncationFailsCleanly()
 void TestSceneFile::keepsWhatWasReadBeforeAnError()
 {
     QByteArray bytes = kDataFile;
-    const QString path = writeFile(dir_, QStringLiteral("moitie.dat"),
-                                   bytes.replace("2.5,.0123", "2.5,abc"));
+    const QString path =
+        writeFile(dir_, QStringLiteral("moitie.dat"), bytes.replace("2.5,.0123", "2.5,abc"));
     Session s;
     QCOMPARE(openError(s, path), errors::TypeMismatch);
     QCOMPARE(s.params.mass, 2.5);
@@ -423,8 +425,8 @@ void TestSceneFile::failedSaveLeavesOldFileWhole()
     } catch (const AppError& e) {
         error = e.number();
     }
-    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner);
+    QFile::setPermissions(locked.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(error, errors::DeviceIo);
     QCOMPARE(readFile(path), kDataFile);
     QCOMPARE(QDir(locked.path()).entryList(QDir::Files).size(), 1);
@@ -439,8 +441,8 @@ void TestSceneFile::parametersKeepTheirShownPrecision_data()
     const QList<double> read{0.0123, 719.6, -1.649e-19, 9.806};
     QTest::newRow("comma") << false << true << read << QList<double>{0.012, 720, -1.6e-19, 9.81};
     QTest::newRow("point") << false << false << read << QList<double>{0.012, 720, -1.6e-19, 9.81};
-    QTest::newRow("simplified patterns") << true << true << read
-                                         << QList<double>{0.01, 719.6, 0, 9.81};
+    QTest::newRow("simplified patterns")
+        << true << true << read << QList<double>{0.01, 719.6, 0, 9.81};
 }
 
 void TestSceneFile::parametersKeepTheirShownPrecision()
@@ -473,8 +475,8 @@ void TestSceneFile::fileKinds_data()
     QTest::newRow("jpg") << "/a/photo.Jpg" << int(OpenedFileKind::Image) << false;
     QTest::newRow("m1v") << "/a/film.m1v" << int(OpenedFileKind::Video) << false;
     QTest::newRow("upper-case AVI") << "/a/film.AVI" << int(OpenedFileKind::Unknown) << false;
-    QTest::newRow("no extension, ends in tra") << "/a/extra" << int(OpenedFileKind::SceneTrajectory)
-                                               << true;
+    QTest::newRow("no extension, ends in tra")
+        << "/a/extra" << int(OpenedFileKind::SceneTrajectory) << true;
     QTest::newRow("text") << "/a/notes.txt" << int(OpenedFileKind::Unknown) << false;
 }
 

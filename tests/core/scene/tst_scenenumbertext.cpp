@@ -139,7 +139,8 @@ void TestSceneNumberText::quotedTextStaysOneField()
 
 void TestSceneNumberText::splitsOnCommasAndLineEnds()
 {
-    QByteArray bytes("1,,.5\r\n\"x\",#TRUE#\n2.5,-3.5\r4, 6 \r\nabc,\"Gr\xe9goire\",\"c\x9cur \x96 \x80\"\r\n");
+    QByteArray bytes(
+        "1,,.5\r\n\"x\",#TRUE#\n2.5,-3.5\r4, 6 \r\nabc,\"Gr\xe9goire\",\"c\x9cur \x96 \x80\"\r\n");
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     SceneFieldReader r(buffer);

@@ -113,14 +113,13 @@ private slots:
         QTest::addColumn<MessageIcon>("icon");
         QTest::addColumn<MessageButtons>("buttons");
         for (int n : {52, 64})
-            QTest::addRow("%d", n) << n << "Nom du fichier non valide" << MessageIcon::None
-                                   << MessageButtons::Ok;
+            QTest::addRow("%d", n)
+                << n << "Nom du fichier non valide" << MessageIcon::None << MessageButtons::Ok;
         QTest::newRow("68") << 68 << QString::fromUtf8("Lecteur spécifié introuvable")
                             << MessageIcon::None << MessageButtons::OkCancel;
         QTest::newRow("71") << 71 << QString::fromUtf8("Fermez le volet du lecteur et réessayez")
                             << MessageIcon::Information << MessageButtons::Ok;
-        QTest::newRow("53 not in it") << 53 << QString() << MessageIcon::None
-                                      << MessageButtons::Ok;
+        QTest::newRow("53 not in it") << 53 << QString() << MessageIcon::None << MessageButtons::Ok;
     }
     void fileErrorShortTable()
     {
@@ -157,16 +156,16 @@ private slots:
         using O = std::optional<MessageAnswer>;
         QTest::newRow("retry") << 53 << O(A::Retry) << false << false << "1 2 r 2 3" << true << 1;
         QTest::newRow("ok retries") << 52 << O(A::Ok) << false << false << "1 2 r 2 3" << true << 1;
-        QTest::newRow("ignore skips") << 57 << O(A::Ignore) << false << false << "1 2 r 3" << true
-                                      << 1;
+        QTest::newRow("ignore skips")
+            << 57 << O(A::Ignore) << false << false << "1 2 r 3" << true << 1;
         QTest::newRow("cancel") << 53 << O(A::Cancel) << false << false << "1 2 c" << false << 1;
         QTest::newRow("abort") << 71 << O(A::Abort) << false << false << "1 2 c" << false << 1;
         QTest::newRow("unlisted") << 13 << O() << false << false << "1 2 c" << false << 0;
-        QTest::newRow("out of memory") << 7 << O(A::Cancel) << false << false << "1 2 c" << false
-                                       << 1;
+        QTest::newRow("out of memory")
+            << 7 << O(A::Cancel) << false << false << "1 2 c" << false << 1;
         QTest::newRow("silent") << 53 << O() << true << false << "1 2 3" << true << 0;
-        QTest::newRow("whole command") << 53 << O(A::Retry) << false << true << "1 2 r 1 2 3"
-                                       << true << 1;
+        QTest::newRow("whole command")
+            << 53 << O(A::Retry) << false << true << "1 2 r 1 2 3" << true << 1;
     }
     void runStepsAppliesTheAnswer()
     {
@@ -186,18 +185,17 @@ private slots:
         policy.cleanUp = [&] { done << "c"; };
         policy.silent = silent;
         policy.retryWholeCommand = wholeCommand;
-        const bool result = runSteps(
-            dialogs,
-            {[&] { done << "1"; },
-             [&] {
-                 done << "2";
-                 if (failed) return;
-                 failed = true;
-                 if (number == errors::OutOfMemory) throw std::bad_alloc();
-                 throw AppError(number);
-             },
-             [&] { done << "3"; }},
-            policy);
+        const bool result = runSteps(dialogs,
+                                     {[&] { done << "1"; },
+                                      [&] {
+                                          done << "2";
+                                          if (failed) return;
+                                          failed = true;
+                                          if (number == errors::OutOfMemory) throw std::bad_alloc();
+                                          throw AppError(number);
+                                      },
+                                      [&] { done << "3"; }},
+                                     policy);
         QCOMPARE(done.join(' '), trace);
         QCOMPARE(result, completed);
         QCOMPARE(int(dialogs.calls.size()), shown);

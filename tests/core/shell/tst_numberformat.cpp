@@ -138,9 +138,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("comma ok") << "1,5" << true << QString();
         QTest::newRow("point ok") << "1.5" << false << QString();
-        QTest::newRow("point when comma") << "1.5" << true << "Utiliser la virgule au lieu du point";
-        QTest::newRow("comma when point") << "1,5" << false
-                                          << "Utiliser le point au lieu de la virgule";
+        QTest::newRow("point when comma")
+            << "1.5" << true << "Utiliser la virgule au lieu du point";
+        QTest::newRow("comma when point")
+            << "1,5" << false << "Utiliser le point au lieu de la virgule";
     }
     void separatorCheck()
     {

@@ -1,5 +1,5 @@
-#include "shell/ResetScene.h"
 #include "shell/CommandCode.h"
+#include "shell/ResetScene.h"
 
 #include <QtTest>
 
@@ -38,12 +38,12 @@ void TestResetScene::userChoicesSurviveOrReturnToDefault_data()
     QTest::newRow("scale 0.01 -> 1/390") << 8000.0 << 0.01 << defV << 8000.0 << def << defV;
     QTest::newRow("scale 0 -> 1/390") << 8000.0 << 0.0 << defV << 8000.0 << def << defV;
     QTest::newRow("tiny scale kept") << 8000.0 << 0.0001 << defV << 8000.0 << 0.0001 << defV;
-    QTest::newRow("upper bound kept") << 8000.0 << 2564.102564102564 << defV << 8000.0
-                                      << 2564.102564102564 << defV;
+    QTest::newRow("upper bound kept")
+        << 8000.0 << 2564.102564102564 << defV << 8000.0 << 2564.102564102564 << defV;
     QTest::newRow("electron velocity scale kept")
         << 8000.0 << def << 25641.02564102564 << 8000.0 << def << 25641.02564102564;
-    QTest::newRow("velocity 1 cm for 500 m/s kept") << 8000.0 << def << 1.2820513 << 8000.0 << def
-                                                   << 1.2820513;
+    QTest::newRow("velocity 1 cm for 500 m/s kept")
+        << 8000.0 << def << 1.2820513 << 8000.0 << def << 1.2820513;
     QTest::newRow("small velocity scale -> 5/390") << 8000.0 << def << 0.5 << 8000.0 << def << defV;
 }
 
@@ -197,13 +197,20 @@ void TestResetScene::commandTableFamilies_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("family");
-    QTest::newRow("10") << 10 << "Nouveau" << "Fichier";
-    QTest::newRow("31") << 31 << "Supprimer (contrôle)" << "Dessin";
-    QTest::newRow("58") << 58 << "Pendule simple" << "Forces";
-    QTest::newRow("72") << 72 << "Arrêt pour..." << "Trajectoire";
-    QTest::newRow("84") << 84 << "Supprimer (fenêtre)" << "Fenêtres";
-    QTest::newRow("98") << 98 << "Modifier origine" << "Outils";
-    QTest::newRow("106") << 106 << "Traitement d'images (2/2)" << "Traitements";
+    QTest::newRow("10") << 10 << "Nouveau"
+                        << "Fichier";
+    QTest::newRow("31") << 31 << "Supprimer (contrôle)"
+                        << "Dessin";
+    QTest::newRow("58") << 58 << "Pendule simple"
+                        << "Forces";
+    QTest::newRow("72") << 72 << "Arrêt pour..."
+                        << "Trajectoire";
+    QTest::newRow("84") << 84 << "Supprimer (fenêtre)"
+                        << "Fenêtres";
+    QTest::newRow("98") << 98 << "Modifier origine"
+                        << "Outils";
+    QTest::newRow("106") << 106 << "Traitement d'images (2/2)"
+                         << "Traitements";
 }
 
 void TestResetScene::commandTableFamilies()

@@ -17,8 +17,8 @@ private slots:
         QTest::newRow("yes-no") << MessageButtons::YesNo << MessageAnswer::Yes;
         QTest::newRow("yes-no-cancel") << MessageButtons::YesNoCancel << MessageAnswer::Yes;
         QTest::newRow("retry-cancel") << MessageButtons::RetryCancel << MessageAnswer::Retry;
-        QTest::newRow("abort-retry-ignore") << MessageButtons::AbortRetryIgnore
-                                            << MessageAnswer::Abort;
+        QTest::newRow("abort-retry-ignore")
+            << MessageButtons::AbortRetryIgnore << MessageAnswer::Abort;
     }
     void unqueuedMessageTakesFirstButton()
     {
@@ -60,13 +60,22 @@ private slots:
         QTest::addColumn<QString>("defaultExt");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("fileTitle");
-        QTest::newRow("extension added") << "/tmp/a/scène" << "dat" << "/tmp/a/scène.dat"
+        QTest::newRow("extension added") << "/tmp/a/scène"
+                                         << "dat"
+                                         << "/tmp/a/scène.dat"
                                          << "scène.dat";
-        QTest::newRow("own extension kept") << "/tmp/a/scène.tra" << "dat"
-                                            << "/tmp/a/scène.tra" << "scène.tra";
-        QTest::newRow("dotted folder") << "/tmp/v1.2/essai" << "vid" << "/tmp/v1.2/essai.vid"
+        QTest::newRow("own extension kept") << "/tmp/a/scène.tra"
+                                            << "dat"
+                                            << "/tmp/a/scène.tra"
+                                            << "scène.tra";
+        QTest::newRow("dotted folder") << "/tmp/v1.2/essai"
+                                       << "vid"
+                                       << "/tmp/v1.2/essai.vid"
                                        << "essai.vid";
-        QTest::newRow("no default") << "/tmp/a/essai" << "" << "/tmp/a/essai" << "essai";
+        QTest::newRow("no default") << "/tmp/a/essai"
+                                    << ""
+                                    << "/tmp/a/essai"
+                                    << "essai";
     }
     void confirmedFileSetsNameAndTitle()
     {

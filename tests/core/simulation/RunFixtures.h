@@ -20,10 +20,7 @@ inline Session sceneAt(double metresPerUnit, double unitX, double unitY)
 
 // 1 m per canvas unit, origin in the middle of the drawing area: a scene
 // where nothing leaves the area by accident.
-inline Session wideScene()
-{
-    return sceneAt(1.0, 6000, 4000);
-}
+inline Session wideScene() { return sceneAt(1.0, 6000, 4000); }
 
 inline void addForce(Session& s, double fx, double fy, const QString& name = QStringLiteral("F"))
 {
@@ -35,7 +32,13 @@ inline void addForce(Session& s, double fx, double fy, const QString& name = QSt
 }
 
 // Displayed coordinates of stored point i.
-inline double shownX(const Session& s, int i) { return s.trajectory.x[static_cast<std::size_t>(i)] - s.frame.originX; }
-inline double shownY(const Session& s, int i) { return s.frame.originY - s.trajectory.y[static_cast<std::size_t>(i)]; }
+inline double shownX(const Session& s, int i)
+{
+    return s.trajectory.x[static_cast<std::size_t>(i)] - s.frame.originX;
+}
+inline double shownY(const Session& s, int i)
+{
+    return s.frame.originY - s.trajectory.y[static_cast<std::size_t>(i)];
+}
 
 }  // namespace vortilo::testing

@@ -51,7 +51,8 @@ void ForceLawsTest::acceleration_data()
         addForce(s, 0, -19.62, QStringLiteral("P"));
     });
     QTest::newRow("0: F/m at O") << constantForce << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << -9.81;
-    QTest::newRow("0: F/m elsewhere, moving") << constantForce << 3.0 << -7.0 << 5.0 << 5.0 << 0.0 << -9.81;
+    QTest::newRow("0: F/m elsewhere, moving")
+        << constantForce << 3.0 << -7.0 << 5.0 << 5.0 << 0.0 << -9.81;
 
     auto fluid = law(ForceLaw::FluidFriction, [](Session& s) {
         s.forces.frictionCoefficient = 0.5;
@@ -77,13 +78,16 @@ void ForceLawsTest::acceleration_data()
         s.forces.frictionKind = FrictionKind::Fluid;
         s.forces.frictionCoefficient = 0.4;
     });
-    QTest::newRow("3: off-centre, fluid term") << springFluid << 2.0 << 0.0 << 1.0 << 0.0 << -10.2 << 10.0;
+    QTest::newRow("3: off-centre, fluid term")
+        << springFluid << 2.0 << 0.0 << 1.0 << 0.0 << -10.2 << 10.0;
     auto springSolid = law(ForceLaw::Spring, [](Session& s) {
         s.forces.frictionKind = FrictionKind::Solid;
         s.forces.frictionCoefficient = 3;
     });
-    QTest::newRow("3: solid term, at rest") << springSolid << 0.0 << 0.5 << 0.0 << 0.0 << 0.0 << -10.0;
-    QTest::newRow("3: solid term, moving") << springSolid << 0.0 << 0.0 << 0.0 << -2.0 << 0.0 << 3.0;
+    QTest::newRow("3: solid term, at rest")
+        << springSolid << 0.0 << 0.5 << 0.0 << 0.0 << 0.0 << -10.0;
+    QTest::newRow("3: solid term, moving")
+        << springSolid << 0.0 << 0.0 << 0.0 << -2.0 << 0.0 << 3.0;
 
     // A pull of K/m towards a point given in canvas metres (y down).
     auto law4 = law(ForceLaw::Law4, [](Session& s) {
@@ -93,7 +97,8 @@ void ForceLawsTest::acceleration_data()
         s.forces.centreY = s.frame.originY + 4;
         addForce(s, 1, 0);
     });
-    QTest::newRow("4: constant pull to a canvas point") << law4 << 0.0 << 0.0 << 0.0 << 0.0 << 0.5 + 3.0 << -4.0;
+    QTest::newRow("4: constant pull to a canvas point")
+        << law4 << 0.0 << 0.0 << 0.0 << 0.0 << 0.5 + 3.0 << -4.0;
     QTest::newRow("4: on the point, base only") << law4 << 3.0 << -4.0 << 0.0 << 0.0 << 0.5 << 0.0;
 
     const double gm = 6.67e-11 * 5.98e24;
@@ -105,7 +110,8 @@ void ForceLawsTest::acceleration_data()
         });
     };
     QTest::newRow("5: GM/r^2, 1 kg") << earth(1) << 7e6 << 0.0 << 0.0 << 0.0 << -gm / 49e12 << 0.0;
-    QTest::newRow("5: same for 1000 kg") << earth(1000) << 0.0 << -7e6 << 0.0 << 0.0 << 0.0 << gm / 49e12;
+    QTest::newRow("5: same for 1000 kg")
+        << earth(1000) << 0.0 << -7e6 << 0.0 << 0.0 << 0.0 << gm / 49e12;
 
     auto coulomb = [&](double q) {
         return law(ForceLaw::Coulomb, [q](Session& s) {
@@ -114,8 +120,10 @@ void ForceLawsTest::acceleration_data()
             s.forces.lawConstant = 9e9 * 1e-6;
         });
     };
-    QTest::newRow("6: same signs repel") << coulomb(1e-6) << 0.1 << 0.0 << 0.0 << 0.0 << 900.0 << 0.0;
-    QTest::newRow("6: opposite signs attract") << coulomb(-1e-6) << 0.0 << 0.1 << 0.0 << 0.0 << 0.0 << -900.0;
+    QTest::newRow("6: same signs repel")
+        << coulomb(1e-6) << 0.1 << 0.0 << 0.0 << 0.0 << 900.0 << 0.0;
+    QTest::newRow("6: opposite signs attract")
+        << coulomb(-1e-6) << 0.0 << 0.1 << 0.0 << 0.0 << 0.0 << -900.0;
 
     auto pendulum = law(ForceLaw::Pendulum, [](Session& s) { addForce(s, 5, 5); });
     QTest::newRow("7: nothing") << pendulum << 1.0 << 1.0 << 1.0 << 1.0 << 0.0 << 0.0;
@@ -144,13 +152,15 @@ void ForceLawsTest::acceleration_data()
         s.forces.frictionCoefficient = 1;
         addForce(s, 0, 50);
     });
-    QTest::newRow("10: qE/m with a fluid term") << electric << 0.0 << 0.0 << 2.0 << 0.0 << 4.0 << 0.0;
+    QTest::newRow("10: qE/m with a fluid term")
+        << electric << 0.0 << 0.0 << 2.0 << 0.0 << 4.0 << 0.0;
 
     auto unknown = SceneSetup([](Session& s) {
         s.forces.law = static_cast<ForceLaw>(42);
         addForce(s, 1, 0);
     });
-    QTest::newRow("damaged law value: taken as 0") << unknown << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 0.0;
+    QTest::newRow("damaged law value: taken as 0")
+        << unknown << 1.0 << 1.0 << 1.0 << 1.0 << 1.0 << 0.0;
 }
 
 void ForceLawsTest::acceleration()
@@ -204,8 +214,8 @@ void ForceLawsTest::magneticTermUsesInitialVelocity()
     s.forces.electricY = 1;
     s.initialVelocity = {3, 5, 0, 0};
     prepareBaseAcceleration(s);
-    QCOMPARE(s.run.baseAccelX, 5.0);          // q.B.vy0/m
-    QCOMPARE(s.run.baseAccelY, 0.5 - 3.0);    // q.E/m - q.B.vx0/m
+    QCOMPARE(s.run.baseAccelX, 5.0);        // q.B.vy0/m
+    QCOMPARE(s.run.baseAccelY, 0.5 - 3.0);  // q.E/m - q.B.vx0/m
 }
 
 void ForceLawsTest::bodyRadiusDefault()

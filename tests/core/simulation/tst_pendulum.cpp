@@ -32,16 +32,14 @@ QList<double> upwardCrossings(const Session& s, double dt)
     QList<double> times;
     const auto& a = s.pendulum.angleStore;
     for (int i = 2; i <= s.trajectory.pointCount; ++i)
-        if (a[i - 1] < 0 && a[i] >= 0)
-            times.append((i - 1 + a[i - 1] / (a[i - 1] - a[i])) * dt);
+        if (a[i - 1] < 0 && a[i] >= 0) times.append((i - 1 + a[i - 1] / (a[i - 1] - a[i])) * dt);
     return times;
 }
 
 double largestAngle(const Session& s, int from, int to)
 {
     double m = 0;
-    for (int i = from; i <= to; ++i)
-        m = std::max(m, std::abs(s.pendulum.angleStore[i]));
+    for (int i = from; i <= to; ++i) m = std::max(m, std::abs(s.pendulum.angleStore[i]));
     return m;
 }
 
@@ -80,7 +78,8 @@ void PendulumTest::setUpRefusals_data()
     QTest::newRow("41°") << false << 41.0 << QStringLiteral("Angle initial trop grand");
     QTest::newRow("-41°") << false << -41.0 << QStringLiteral("Angle initial trop grand");
     QTest::newRow("2°") << false << 2.0 << QStringLiteral("Angle initial trop petit");
-    QTest::newRow("not a number") << false << std::nan("") << QStringLiteral("Angle initial trop grand");
+    QTest::newRow("not a number") << false << std::nan("")
+                                  << QStringLiteral("Angle initial trop grand");
 }
 
 void PendulumTest::setUpRefusals()

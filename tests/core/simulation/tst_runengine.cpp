@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(EndReason)
 
 namespace {
 
-constexpr double kSatelliteScale = 25641.02564102564;   // m per canvas unit
+constexpr double kSatelliteScale = 25641.02564102564;  // m per canvas unit
 constexpr double kElectronScale = 2.5641025641025643e-05;
 
 RunSummary runScene(Session& s)
@@ -148,7 +148,8 @@ void RunEngineTest::circularOrbitKeepsRadiusAndEnergy()
     for (int i = 1; i <= summary.pointCount; ++i) {
         const double X = shownX(s, i), Y = shownY(s, i) + r0;
         const double r = std::hypot(X, Y);
-        const double v2 = s.trajectory.vx[i] * s.trajectory.vx[i] + s.trajectory.vy[i] * s.trajectory.vy[i];
+        const double v2 = s.trajectory.vx[i] * s.trajectory.vx[i] +
+                          s.trajectory.vy[i] * s.trajectory.vy[i];
         VERIFY_NEAR_RELATIVE(r, r0, 1e-7);
         VERIFY_NEAR_RELATIVE(v2 / 2 - gm / r, energy0, 1e-7);
         crossedBack = crossedBack || (i > 10 && X >= 0 && Y > 0 && shownX(s, i - 1) < 0);
@@ -193,10 +194,10 @@ void RunEngineTest::runEnds_data()
             s.initialVelocity = {1, 0, 0, 0};
         });
     };
-    QTest::newRow("N points, time one step short of dt*N") << slow(0.01) << EndReason::StoreFull << 10
-                                                             << QString() << QString();
-    QTest::newRow("N points, time reaches dt*N") << slow(0.25) << EndReason::EndTime << 10 << QString()
-                                                 << QString();
+    QTest::newRow("N points, time one step short of dt*N")
+        << slow(0.01) << EndReason::StoreFull << 10 << QString() << QString();
+    QTest::newRow("N points, time reaches dt*N")
+        << slow(0.25) << EndReason::EndTime << 10 << QString() << QString();
     QTest::newRow("no force, no speed: rest after point 6")
         << SceneSetup([](Session&) {}) << EndReason::AtRest << 6 << QString() << QString();
     QTest::newRow("free fall from rest is not rest") << SceneSetup([](Session& s) {
@@ -219,13 +220,14 @@ void RunEngineTest::runEnds_data()
     };
     const QString atStart = QStringLiteral("Distance inférieure au rayon de l'Astre");
     const QString impossible = QStringLiteral("Tracé impossible");
-    QTest::newRow("start inside the body: no point") << earth(5e6, 0) << EndReason::CentralBody << 0 << atStart
-                                                     << impossible;
+    QTest::newRow("start inside the body: no point")
+        << earth(5e6, 0) << EndReason::CentralBody << 0 << atStart << impossible;
     QTest::newRow("inside at a later stage of the first step: point kept")
         << earth(6380000 + 10, -1e4) << EndReason::CentralBody << 1 << atStart << impossible;
-    QTest::newRow("falling onto the body later") << earth(7e6, 0) << EndReason::CentralBody << -1
-                                                 << QStringLiteral("Mobile à la surface de l'Astre")
-                                                 << QStringLiteral("Fin du tracé de la trajectoire");
+    QTest::newRow("falling onto the body later")
+        << earth(7e6, 0) << EndReason::CentralBody << -1
+        << QStringLiteral("Mobile à la surface de l'Astre")
+        << QStringLiteral("Fin du tracé de la trajectoire");
 }
 
 void RunEngineTest::runEnds()
@@ -281,12 +283,13 @@ void RunEngineTest::solidFriction_data()
             s.forces.frictionCoefficient = 2;
             s.initialVelocity = {vx, vy, 0, 0};
             s.params.maxPoints = 100;
-            if (slope != 0)
-                addForce(s, slope, 0);
+            if (slope != 0) addForce(s, slope, 0);
         });
     };
-    QTest::newRow("stops after v0^2/2a") << sliding(1, 0, 0) << EndReason::AtRest << 0.25 << 0.0 << 0.01;
-    QTest::newRow("stops on its line") << sliding(0.6, -0.8, 0) << EndReason::AtRest << 0.15 << -0.2 << 0.01;
+    QTest::newRow("stops after v0^2/2a")
+        << sliding(1, 0, 0) << EndReason::AtRest << 0.25 << 0.0 << 0.01;
+    QTest::newRow("stops on its line")
+        << sliding(0.6, -0.8, 0) << EndReason::AtRest << 0.15 << -0.2 << 0.01;
     QTest::newRow("slope weaker than friction: stays")
         << sliding(0, 0, -1) << EndReason::AtRest << 0.0 << 0.0 << 1e-3;
     // Net -1 m/s^2 for one second.
@@ -318,7 +321,9 @@ void RunEngineTest::solidFriction()
     VERIFY_NEAR(shownY(s, n), Y, tolerance);
     if (s.forces.law == ForceLaw::SolidFriction && s.forceList.count == 0) {
         for (int i = 1; i <= n; ++i)
-            QVERIFY(s.trajectory.vx[i] * s.initialVelocity.vx + s.trajectory.vy[i] * s.initialVelocity.vy >= 0);
+            QVERIFY(s.trajectory.vx[i] * s.initialVelocity.vx +
+                        s.trajectory.vy[i] * s.initialVelocity.vy >=
+                    0);
     }
 }
 
@@ -333,8 +338,7 @@ void RunEngineTest::pointOutsideAreaIsStoredButNotCounted()
     engine.start();
     StepResult last;
     int calls = 0;
-    while ((last = engine.step()).status == StepStatus::PointStored)
-        ++calls;
+    while ((last = engine.step()).status == StepStatus::PointStored) ++calls;
     QCOMPARE(calls, 16);
     QCOMPARE(last.status, StepStatus::Ended);
     QCOMPARE(last.reason, EndReason::AreaEdge);
@@ -472,8 +476,7 @@ void RunEngineTest::impulse()
     engine.applyImpulse(2);  // not paused: ignored
     engine.pause();
     s.run.newSegment = false;  // as plotPoint leaves it after the dot
-    for (int option : options)
-        engine.applyImpulse(impulseFactor(option));
+    for (int option : options) engine.applyImpulse(impulseFactor(option));
     QCOMPARE(s.run.vx, vx * factor);
     QCOMPARE(s.run.vy, vy * factor);
     engine.resume();
@@ -508,10 +511,12 @@ void RunEngineTest::stopLimits_data()
     QTest::addColumn<double>("dt");
     QTest::addColumn<int>("pausedAt");
 
-    QTest::newRow("x 2 m, reached exactly (X >= 2)") << true << 2.0 << 1.0 << 0.0 << 0.0 << 0.25 << 8;
+    QTest::newRow("x 2 m, reached exactly (X >= 2)")
+        << true << 2.0 << 1.0 << 0.0 << 0.0 << 0.25 << 8;
     QTest::newRow("x -1 m (X <= -1)") << true << -1.0 << -1.0 << 0.0 << 0.0 << 0.25 << 4;
     QTest::newRow("y 1 m (Y > 1)") << false << 1.0 << 0.0 << 1.0 << 0.0 << 0.3 << 4;
-    QTest::newRow("y 0, projectile back below O") << false << 0.0 << 1.0 << 5.0 << -10.0 << 0.3 << 4;
+    QTest::newRow("y 0, projectile back below O")
+        << false << 0.0 << 1.0 << 5.0 << -10.0 << 0.3 << 4;
 }
 
 void RunEngineTest::stopLimits()
@@ -576,15 +581,13 @@ void RunEngineTest::batchesMatchSingleSteps()
     b.start();
     int expectedFirst = 1;
     for (StepResult r; (r = a.step()).status != StepStatus::Ended;)
-        if (r.status != StepStatus::PointStored)
-            a.resume();
+        if (r.status != StepStatus::PointStored) a.resume();
     for (StepResult r; (r = b.advance(37)).status != StepStatus::Ended;) {
         if (r.pointsStored() > 0) {
             QCOMPARE(r.firstIndex, expectedFirst);  // ranges follow each other
             expectedFirst = r.lastIndex + 1;
         }
-        if (r.status != StepStatus::PointStored)
-            b.resume();
+        if (r.status != StepStatus::PointStored) b.resume();
     }
     QCOMPARE(many.trajectory.pointCount, one.trajectory.pointCount);
     QCOMPARE(many.trajectory.x, one.trajectory.x);
@@ -628,7 +631,8 @@ void RunEngineTest::goldenRuns_data()
         s.params.mass = 0.5;
         addForce(s, 0, -4.905, QStringLiteral("P"));
         s.initialVelocity = {12, 15, 0, 0};
-    }) << 286 << 29.982422758989717 << 17.447331344405015 << 6.7727462174328261 << -12.900467064452336;
+    }) << 286 << 29.982422758989717 << 17.447331344405015 << 6.7727462174328261
+                                                                   << -12.900467064452336;
     QTest::newRow("spring off-centre, solid friction") << SceneSetup([](Session& s) {
         s.forces.law = ForceLaw::Spring;
         s.forces.frictionKind = FrictionKind::Solid;
@@ -637,7 +641,8 @@ void RunEngineTest::goldenRuns_data()
         s.forces.centreY = 0.2;
         s.initialVelocity = {1, 2, 0, 0};
         s.params.maxPoints = 2000;
-    }) << 1669 << 6000.5026331315412 << 3999.7976526803518 << 0.0 << 0.0;
+    }) << 1669 << 6000.5026331315412 << 3999.7976526803518
+                                                       << 0.0 << 0.0;
     QTest::newRow("Coulomb repulsion, deflected") << SceneSetup([](Session& s) {
         s = sceneAt(0.0001, 6000, 4000);
         s.forces.law = ForceLaw::Coulomb;
@@ -649,7 +654,8 @@ void RunEngineTest::goldenRuns_data()
         s.params.dt = 1e-4;
         s.params.maxPoints = 3000;
         s.initialVelocity = {-2, 0, 0, 0};
-    }) << 381 << 1.1686561899105019 << 0.54271942510506443 << 17.595810277243633 << -4.3759717819849149;
+    }) << 381 << 1.1686561899105019 << 0.54271942510506443
+                                                  << 17.595810277243633 << -4.3759717819849149;
     QTest::newRow("E and B with fluid friction and g") << SceneSetup([](Session& s) {
         s.forces.law = ForceLaw::Electric;
         s.forces.electricX = 2;
@@ -662,7 +668,9 @@ void RunEngineTest::goldenRuns_data()
         addForce(s, 50, 50);  // plays no part
         s.initialVelocity = {1, 1, 0, 0};
         s.params.maxPoints = 500;
-    }) << 500 << 5973.1286921194605 << 4049.0894151963848 << -9.9269366972044661 << -9.6953768854360476;
+    }) << 500 << 5973.1286921194605 << 4049.0894151963848
+                                                       << -9.9269366972044661
+                                                       << -9.6953768854360476;
     QTest::newRow("Kepler ellipse") << SceneSetup([](Session& s) {
         s = sceneAt(kSatelliteScale, 6000, 1500);
         s.forces.law = ForceLaw::Newton;
@@ -672,7 +680,8 @@ void RunEngineTest::goldenRuns_data()
         s.params.mass = 720;
         s.params.maxPoints = 2000;
         s.initialVelocity = {1.2 * std::sqrt(6.67e-11 * 5.98e24 / 7e6), 0, 0, 0};
-    }) << 2000 << 144365397.8904025 << 57653757.582351267 << -2198.0011370115312 << 3861.4481590378323;
+    }) << 2000 << 144365397.8904025 << 57653757.582351267
+                                    << -2198.0011370115312 << 3861.4481590378323;
     QTest::newRow("law 4 pull to a canvas point") << SceneSetup([](Session& s) {
         s.forces.law = ForceLaw::Law4;
         s.forces.lawConstant = 3;
@@ -680,7 +689,8 @@ void RunEngineTest::goldenRuns_data()
         s.forces.centreY = s.frame.originY - 1;
         s.initialVelocity = {0, 1, 0, 0};
         s.params.maxPoints = 1000;
-    }) << 1000 << 6000.6126817347258 << 3997.2569645561707 << 0.39483732145000661 << 0.94555415730735048;
+    }) << 1000 << 6000.6126817347258 << 3997.2569645561707
+                                                  << 0.39483732145000661 << 0.94555415730735048;
 }
 
 void RunEngineTest::goldenRuns()

@@ -1,7 +1,7 @@
 #include "render/ImageSurface.h"
 #include "render/RecordingSurface.h"
-#include "shell/Session.h"
 #include "render/scene/MarkerPainter.h"
+#include "shell/Session.h"
 
 #include <QtTest>
 
@@ -45,10 +45,10 @@ private slots:
 void TestMarkerPainter::styleDrawsItsMarkers_data()
 {
     QTest::addColumn<int>("style");
-    QTest::addColumn<int>("kind");          // RecordingSurface::Kind of each marker
-    QTest::addColumn<int>("shape");         // MarkerShape, for Kind::Marker
+    QTest::addColumn<int>("kind");   // RecordingSurface::Kind of each marker
+    QTest::addColumn<int>("shape");  // MarkerShape, for Kind::Marker
     QTest::addColumn<double>("halfSize");
-    QTest::addColumn<QList<int>>("points"); // indexes drawn, of a run of 35 points
+    QTest::addColumn<QList<int>>("points");  // indexes drawn, of a run of 35 points
 
     QList<int> every;
     for (int i = 1; i <= 35; ++i) every << i;
@@ -56,7 +56,8 @@ void TestMarkerPainter::styleDrawsItsMarkers_data()
     const int marker = int(Kind::Marker);
     QTest::newRow("0 croix rapprochées") << 0 << marker << int(MarkerShape::Cross) << 20.0 << every;
     QTest::newRow("1 points rapprochés") << 1 << marker << int(MarkerShape::Dot) << 0.0 << every;
-    QTest::newRow("3 carrés rapprochés") << 3 << marker << int(MarkerShape::Square) << 20.0 << every;
+    QTest::newRow("3 carrés rapprochés")
+        << 3 << marker << int(MarkerShape::Square) << 20.0 << every;
     QTest::newRow("4 croix espacées") << 4 << marker << int(MarkerShape::Cross) << 30.0 << tenth;
     QTest::newRow("5 carrés espacés") << 5 << marker << int(MarkerShape::Square) << 60.0 << tenth;
     QTest::newRow("6 grandes croix") << 6 << marker << int(MarkerShape::Cross) << 100.0 << every;
@@ -100,7 +101,9 @@ void TestMarkerPainter::styleDrawsItsMarkers()
         QCOMPARE(surface.count(Kind::Box), qsizetype(points.size()));
         QCOMPARE(surface.last(Kind::Box)->colour, ColourNumber(0));
     } else {
-        QCOMPARE(surface.count(Kind::Line) + surface.count(Kind::Box) + surface.count(Kind::FilledBox), 0);
+        QCOMPARE(surface.count(Kind::Line) + surface.count(Kind::Box) +
+                     surface.count(Kind::FilledBox),
+                 0);
     }
 }
 
@@ -166,7 +169,8 @@ void TestMarkerPainter::batchMatchesPointByPoint()
         painter.plot(a, batch, 1, 60);
         for (int i = 1; i <= 60; ++i)
             if (painter.plot(b, single, i, i)) b.run.newSegment = false;
-        QVERIFY2(batch.image() == single.image(), qPrintable(QStringLiteral("style %1").arg(style)));
+        QVERIFY2(batch.image() == single.image(),
+                 qPrintable(QStringLiteral("style %1").arg(style)));
     }
 }
 

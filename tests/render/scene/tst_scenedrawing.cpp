@@ -103,7 +103,7 @@ void TestSceneDrawing::smallSceneInRedrawOrder()
 
 void TestSceneDrawing::storedPointsAllowed_data()
 {
-    QTest::addColumn<int>("stored");     // pointCount
+    QTest::addColumn<int>("stored");  // pointCount
     QTest::addColumn<int>("capacity");
     QTest::addColumn<double>("maxPoints");
     QTest::addColumn<int>("markers");

@@ -130,8 +130,7 @@ void TestVectorDrawing::arrowHeadSkippedOrBlack()
     s.setForeColour(rgbColour(0, 255, 0));  // -1 must not fall back on the fore colour
     drawArrowHead(s, tip, 45, colour, 1);
     QCOMPARE(int(s.count(Kind::Line)), lines);
-    if (lines > 0)
-        QCOMPARE(s.last(Kind::Line)->colour, drawnColour);
+    if (lines > 0) QCOMPARE(s.last(Kind::Line)->colour, drawnColour);
 }
 
 void TestVectorDrawing::thickArrowHead()
@@ -189,8 +188,7 @@ void TestVectorDrawing::vectorWithLabelAndSign()
     VERIFY_NEAR(lines[1].points[1], right, 1e-6);
     VERIFY_NEAR(lines[2].points[1], right + QPointF(-50, -50), 1e-6);
     VERIFY_NEAR(lines[3].points[1], right + QPointF(-50, 50), 1e-6);
-    for (int i = 1; i <= 3; ++i)
-        QCOMPARE(lines[i].colour, 0);
+    for (int i = 1; i <= 3; ++i) QCOMPARE(lines[i].colour, 0);
     QCOMPARE(lines[4].colour, 255);
     VERIFY_NEAR(lines[4].points[0], QPointF(2400, 2800), 1e-6);
 }
@@ -262,11 +260,15 @@ void TestVectorDrawing::changedAxesEnds_data()
     // Area (1000, 900)-(11700, 7200), origin (5000, 4000).
     QTest::newRow("30: top, top") << 30.0 << true << QPointF(10369.4, 900) << QPointF(3210.2, 900);
     QTest::newRow("60: top, left") << 60.0 << true << QPointF(6789.8, 900) << QPointF(1000, 1690.6);
-    QTest::newRow("120: top, left") << 120.0 << true << QPointF(3210.2, 900) << QPointF(1000, 6309.4);
-    QTest::newRow("-30: bottom, top") << -30.0 << true << QPointF(10542.6, 7200) << QPointF(6789.8, 900);
-    QTest::newRow("-120: bottom, bottom") << -120.0 << true << QPointF(3152.5, 7200) << QPointF(10542.6, 7200);
+    QTest::newRow("120: top, left")
+        << 120.0 << true << QPointF(3210.2, 900) << QPointF(1000, 6309.4);
+    QTest::newRow("-30: bottom, top")
+        << -30.0 << true << QPointF(10542.6, 7200) << QPointF(6789.8, 900);
+    QTest::newRow("-120: bottom, bottom")
+        << -120.0 << true << QPointF(3152.5, 7200) << QPointF(10542.6, 7200);
     QTest::newRow("90: up and left") << 90.0 << true << QPointF(5000, 900) << QPointF(1000, 4000);
-    QTest::newRow("-90: down and right") << -90.0 << true << QPointF(5000, 7200) << QPointF(11700, 4000);
+    QTest::newRow("-90: down and right")
+        << -90.0 << true << QPointF(5000, 7200) << QPointF(11700, 4000);
     QTest::newRow("180") << 180.0 << true << QPointF(1000, 4000) << QPointF(5000, 7200);
     QTest::newRow("-180") << -180.0 << true << QPointF(1000, 4000) << QPointF(5000, 7200);
     QTest::newRow("0: none") << 0.0 << false << QPointF() << QPointF();
@@ -460,8 +462,9 @@ void TestVectorDrawing::pendulumArc()
         VERIFY_NEAR(circles[1].endAngle, end, 1e-12);
         VERIFY_NEAR(circles[1].points[0], QPointF(5000, 4000 - 390), 1e-6);
     }
-    const QString expected = angle == 0 ? QStringLiteral("0,0 °")
-                             : angle > 0 ? QStringLiteral("28,6 °") : QStringLiteral("-28,6 °");
+    const QString expected = angle == 0  ? QStringLiteral("0,0 °")
+                             : angle > 0 ? QStringLiteral("28,6 °")
+                                         : QStringLiteral("-28,6 °");
     QCOMPARE(s.last(Kind::Text)->text, expected);
 }
 
@@ -498,10 +501,8 @@ void TestVectorDrawing::graphMarkers()
     QCOMPARE(int(s.count(Kind::Line)), lines);
     QCOMPARE(int(s.count(Kind::Box)), boxes);
     QCOMPARE(int(s.count(Kind::Point)), points);
-    if (style == 2 && index > 1)
-        VERIFY_NEAR(s.last(Kind::Line)->points[0], QPointF(1, 1), 1e-6);
-    if (style == 4 && lines)
-        VERIFY_NEAR(s.last(Kind::Line)->points[0], QPointF(2, 2.8), 1e-6);
+    if (style == 2 && index > 1) VERIFY_NEAR(s.last(Kind::Line)->points[0], QPointF(1, 1), 1e-6);
+    if (style == 4 && lines) VERIFY_NEAR(s.last(Kind::Line)->points[0], QPointF(2, 2.8), 1e-6);
 }
 
 QTEST_MAIN(TestVectorDrawing)

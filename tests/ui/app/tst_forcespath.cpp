@@ -78,8 +78,7 @@ void TestForcesPath::forcesThenSpringRun()
     QCOMPARE(s.forceList.count, 0);
 
     // A spring of 2 N/m pulling towards (2, 0) m from a mobile at rest at O.
-    for (const char* answer : {"T", "2", "2", "0"})
-        d.queueInput(QString::fromLatin1(answer));
+    for (const char* answer : {"T", "2", "2", "0"}) d.queueInput(QString::fromLatin1(answer));
     f.trigger(MenuId::mnutensionressort);
     QCOMPARE(int(s.forces.law), 3);
     QCOMPARE(s.specialForces.springX, 4.0);

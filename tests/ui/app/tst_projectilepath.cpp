@@ -38,7 +38,8 @@ void TestProjectilePath::tracedProjectileIsAParabola()
     f.mouse(QEvent::MouseButtonRelease, origin, Qt::LeftButton, Qt::NoButton);
     QVERIFY(s.frame.hasOrigin());
     QVERIFY(f.window->action(MenuId::mnuvitesse).isEnabled());
-    const QPointF o(s.frame.originX / s.frame.metresPerUnit, s.frame.originY / s.frame.metresPerUnit);
+    const QPointF o(s.frame.originX / s.frame.metresPerUnit,
+                    s.frame.originY / s.frame.metresPerUnit);
 
     // About 1 cm right and 2 cm up: some 5 m/s and 10 m/s at 1 cm for 5 m/s.
     f.trigger(MenuId::mnuvitdefin);

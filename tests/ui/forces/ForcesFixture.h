@@ -36,7 +36,8 @@ struct ForcesFixture : vortilo::testing::ScriptedWindow {
         if (with == Groups::All) {
             installAll();
         } else if (with == Groups::VelocityAndFields) {
-            velocity = &window->addCommands<VelocityCommands>(pieces().canvas, pieces().modifyFrame);
+            velocity =
+                &window->addCommands<VelocityCommands>(pieces().canvas, pieces().modifyFrame);
             fields = &window->addCommands<FieldCommands>(pieces().canvas, pieces().modifyFrame,
                                                          pieces().magneticFrame);
         }

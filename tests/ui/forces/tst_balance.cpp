@@ -111,12 +111,13 @@ void TestBalance::twoUnknowns_data()
     QTest::addColumn<double>("x1y");
     QTest::addColumn<double>("x2x");
     QTest::addColumn<double>("x2y");
-    QTest::newRow("weight, 30 and 150")
-        << 0.0 << -10.0 << "30" << "150" << 8.66025 << 5.0 << -8.66025 << 5.0;
+    QTest::newRow("weight, 30 and 150") << 0.0 << -10.0 << "30"
+                                        << "150" << 8.66025 << 5.0 << -8.66025 << 5.0;
     // R along 240: both forces act against the typed directions.
-    QTest::newRow("R along 240, 30 and 120")
-        << 5.0 << 8.66025 << "30" << "120" << -7.5 << -4.33013 << 2.5 << -4.33013;
-    QTest::newRow("axes") << 3.0 << -4.0 << "0" << "90" << -3.0 << 0.0 << 0.0 << 4.0;
+    QTest::newRow("R along 240, 30 and 120") << 5.0 << 8.66025 << "30"
+                                             << "120" << -7.5 << -4.33013 << 2.5 << -4.33013;
+    QTest::newRow("axes") << 3.0 << -4.0 << "0"
+                          << "90" << -3.0 << 0.0 << 0.0 << 4.0;
 }
 
 void TestBalance::twoUnknowns()
@@ -154,7 +155,8 @@ void TestBalance::twoUnknowns()
     VERIFY_NEAR(b.unknown1Y + b.unknown2Y, -fy, 1e-4);
     // The strip ends on X2 with its typed direction.
     QCOMPARE(f.value(StripSlot::Vx), formatNumber(x2x, QStringLiteral("0.00E-0"), true));
-    QCOMPARE(f.value(StripSlot::Alpha), formatNumber(angle2.toDouble(), QStringLiteral("#0.0"), true));
+    QCOMPARE(f.value(StripSlot::Alpha),
+             formatNumber(angle2.toDouble(), QStringLiteral("#0.0"), true));
 }
 
 void TestBalance::parallelDirectionsAreReported()

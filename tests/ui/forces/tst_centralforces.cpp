@@ -33,8 +33,10 @@ void TestCentralForces::newtonDefaults_data()
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("mass");
-    QTest::newRow("comma") << true << "6,38E6" << "5,98E24";
-    QTest::newRow("point") << false << "6.38E6" << "5.98E24";
+    QTest::newRow("comma") << true << "6,38E6"
+                           << "5,98E24";
+    QTest::newRow("point") << false << "6.38E6"
+                           << "5.98E24";
 }
 
 void TestCentralForces::newtonDefaults()
@@ -138,9 +140,9 @@ void TestCentralForces::scaleRefusalsResetTheScene_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("message");
-    QTest::newRow("Newton O=(100,0)") << "mnunewton"
-                                      << QStringList{"6,38E6", "5,98E24", "100", "0"}
-                                      << "Echelle trop petite : modifier l'échelle puis recommencer.";
+    QTest::newRow("Newton O=(100,0)")
+        << "mnunewton" << QStringList{"6,38E6", "5,98E24", "100", "0"}
+        << "Echelle trop petite : modifier l'échelle puis recommencer.";
     QTest::newRow("Coulomb at O") << "mnucoulomb" << QStringList{"1,6E-19", "00E0", "00E0"}
                                   << "Echelle trop grande : modifier l'échelle puis recommencer.";
     QTest::newRow("Coulomb far left and below")
@@ -218,11 +220,16 @@ void TestCentralForces::fullListIsRefused_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Fluides") << "mnufrottfluide" << "Frottements fluides";
-    QTest::newRow("Solides") << "mnufrottsolide" << "Frottements solides";
-    QTest::newRow("Tension") << "mnutensionressort" << "Tension";
-    QTest::newRow("Newton") << "mnunewton" << "Force de gravitation";
-    QTest::newRow("Coulomb") << "mnucoulomb" << "Fe";
+    QTest::newRow("Fluides") << "mnufrottfluide"
+                             << "Frottements fluides";
+    QTest::newRow("Solides") << "mnufrottsolide"
+                             << "Frottements solides";
+    QTest::newRow("Tension") << "mnutensionressort"
+                             << "Tension";
+    QTest::newRow("Newton") << "mnunewton"
+                            << "Force de gravitation";
+    QTest::newRow("Coulomb") << "mnucoulomb"
+                             << "Fe";
 }
 
 void TestCentralForces::fullListIsRefused()

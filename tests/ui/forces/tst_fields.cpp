@@ -15,7 +15,10 @@ namespace {
 QString valueText(double v) { return formatNumber(v, QStringLiteral("0.00E-0"), true); }
 
 // Top middle of the drawing area, where the field symbols sit.
-QPointF symbolTop(const WorldFrame& f) { return QPointF((f.areaLeft + f.areaRight) / 2, f.areaTop); }
+QPointF symbolTop(const WorldFrame& f)
+{
+    return QPointF((f.areaLeft + f.areaRight) / 2, f.areaTop);
+}
 
 }  // namespace
 
@@ -174,7 +177,7 @@ void TestFields::magneticFrame()
     QCOMPARE(frame.directionButton()->text(), QStringLiteral(">"));
     VERIFY_NEAR_RELATIVE(s.forces.magneticField, 1.1e-4, 1e-12);
     QCOMPARE(f.pixelsNear(centre + QPointF(60, 0), s.colours.field), 0);  // cross erased
-    QVERIFY(f.pixelsNear(centre, s.colours.field) > 0);                  // the point
+    QVERIFY(f.pixelsNear(centre, s.colours.field) > 0);                   // the point
 
     frame.plusButton()->click();
     frame.okButton()->click();
@@ -217,18 +220,22 @@ void TestFields::modifyElectric_data()
     QTest::addColumn<double>("scaleFor1cm");
 
     const QStringList none;
-    QTest::newRow("90 degrees") << "20000" << "90" << none << "" << 0.0
-                                << 20000 * std::sin(90 * 3.14159 / 180) << 10000.0;
-    QTest::newRow("rescaled") << "1E6" << "180" << none << "" << 1e6 * std::cos(3.14159)
-                              << 0.0 << 250000.0;
-    QTest::newRow("0 refused") << "0" << "0" << none << "Réessayer" << 30000.0 << 0.0 << 10000.0;
-    QTest::newRow("400 refused") << "100" << "400" << none << "Réessayer" << 30000.0 << 0.0
-                                 << 10000.0;
-    QTest::newRow("components") << "1" << "0" << QStringList{"0", "-15000"} << "" << 0.0
-                                << -15000.0 << 10000.0;
+    QTest::newRow("90 degrees") << "20000"
+                                << "90" << none << "" << 0.0 << 20000 * std::sin(90 * 3.14159 / 180)
+                                << 10000.0;
+    QTest::newRow("rescaled") << "1E6"
+                              << "180" << none << "" << 1e6 * std::cos(3.14159) << 0.0 << 250000.0;
+    QTest::newRow("0 refused") << "0"
+                               << "0" << none << "Réessayer" << 30000.0 << 0.0 << 10000.0;
+    QTest::newRow("400 refused") << "100"
+                                 << "400" << none << "Réessayer" << 30000.0 << 0.0 << 10000.0;
+    QTest::newRow("components") << "1"
+                                << "0" << QStringList{"0", "-15000"} << "" << 0.0 << -15000.0
+                                << 10000.0;
     QTest::newRow("components both zero")
-        << "1" << "0" << QStringList{"0", "0"} << "Réessayer : saisie incorrecte." << 30000.0
-        << 0.0 << 10000.0;
+        << "1"
+        << "0" << QStringList{"0", "0"} << "Réessayer : saisie incorrecte." << 30000.0 << 0.0
+        << 10000.0;
 }
 
 void TestFields::modifyElectric()
@@ -284,12 +291,18 @@ void TestFields::modifyMagnetic_data()
     QTest::addColumn<double>("bz");
 
     const QStringList none;
-    QTest::newRow("out of the plane") << "0,004" << "0" << none << "" << 0.004;
-    QTest::newRow("into the plane") << "0,002" << "180" << none << "" << -0.002;
-    QTest::newRow("90 refused") << "0,002" << "90" << none << "Réessayer" << -0.003;
-    QTest::newRow("1E41 refused") << "1E41" << "0" << none << "Réessayer" << -0.003;
-    QTest::newRow("typed Bz") << "1" << "0" << QStringList{"0,5"} << "" << 0.5;
-    QTest::newRow("typed 0: unchanged") << "1" << "0" << QStringList{"0"} << "" << -0.003;
+    QTest::newRow("out of the plane") << "0,004"
+                                      << "0" << none << "" << 0.004;
+    QTest::newRow("into the plane") << "0,002"
+                                    << "180" << none << "" << -0.002;
+    QTest::newRow("90 refused") << "0,002"
+                                << "90" << none << "Réessayer" << -0.003;
+    QTest::newRow("1E41 refused") << "1E41"
+                                  << "0" << none << "Réessayer" << -0.003;
+    QTest::newRow("typed Bz") << "1"
+                              << "0" << QStringList{"0,5"} << "" << 0.5;
+    QTest::newRow("typed 0: unchanged") << "1"
+                                        << "0" << QStringList{"0"} << "" << -0.003;
 }
 
 void TestFields::modifyMagnetic()
@@ -316,9 +329,11 @@ void TestFields::modifyMagnetic()
     QCOMPARE(f.lastMessage(), message);
     QCOMPARE(s.forces.magneticField, bz);
     QCOMPARE(frame.isVisible(), !message.isEmpty());
-    if (message == "Réessayer" && angle == "90") QCOMPARE(frame.angleBox()->text(), QStringLiteral("180"));
+    if (message == "Réessayer" && angle == "90")
+        QCOMPARE(frame.angleBox()->text(), QStringLiteral("180"));
     const QPointF centre = symbolTop(s.frame) + QPointF(0, 400);
-    if (bz > 0 && message.isEmpty()) QCOMPARE(f.pixelsNear(centre + QPointF(60, 0), s.colours.field), 0);
+    if (bz > 0 && message.isEmpty())
+        QCOMPARE(f.pixelsNear(centre + QPointF(60, 0), s.colours.field), 0);
 }
 
 void TestFields::removeFields()

@@ -173,8 +173,8 @@ void TestForceCommands::weightQuestions_data()
                                  << "Or, P = 5,00 N et le produit mg vaut 9,81 N." << false;
     QTest::newRow("P = m g, Annuler") << "p" << fiveDown << "P = m g !"
                                       << "Or, P = 5,00 N et le produit mg vaut 9,81 N." << true;
-    QTest::newRow("P vertical, OK") << "P" << tilted << "P vertical !" << "Or, Px = 1,70 N."
-                                    << false;
+    QTest::newRow("P vertical, OK") << "P" << tilted << "P vertical !"
+                                    << "Or, Px = 1,70 N." << false;
     QTest::newRow("P vertical, Annuler") << "P" << tilted << "P vertical !"
                                          << "Or, Px = 1,70 N." << true;
 }
@@ -240,10 +240,14 @@ void TestForceCommands::unknownNames_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Modifier") << "mnumodif" << "Nom de la force à modifier : " << "Modification";
-    QTest::newRow("Déplacer") << "mnudeplaceforce" << "Nom de la force à déplacer : "
+    QTest::newRow("Modifier") << "mnumodif"
+                              << "Nom de la force à modifier : "
+                              << "Modification";
+    QTest::newRow("Déplacer") << "mnudeplaceforce"
+                              << "Nom de la force à déplacer : "
                               << "Déplacement";
-    QTest::newRow("Supprimer") << "mnusuppr" << "Nom de la force à supprimer : "
+    QTest::newRow("Supprimer") << "mnusuppr"
+                               << "Nom de la force à supprimer : "
                                << "Suppression";
 }
 
@@ -307,7 +311,7 @@ void TestForceCommands::removeMiddleOfThree()
         QCOMPARE(a.pointY, b.pointY);
     }
     QCOMPARE(list.at(2).colour, float(colours[2]));
-    QCOMPARE(s.forces.lawConstant, 20.0);  // the spring still pulls
+    QCOMPARE(s.forces.lawConstant, 20.0);           // the spring still pulls
     QCOMPARE(f.pixelsNear(middle, colours[1]), 0);  // erased
     // The base acceleration no longer counts F2.
     VERIFY_NEAR(s.run.baseAccelX, (list.at(1).fx + list.at(2).fx) / s.params.mass, 1e-9);
@@ -325,7 +329,8 @@ void TestForceCommands::removeMiddleOfThree()
 void TestForceCommands::removeSpecialForces_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("alreadyDeleted");  // the special force is zero, a listed force shares its name
+    QTest::addColumn<bool>(
+        "alreadyDeleted");  // the special force is zero, a listed force shares its name
     QTest::newRow("spring") << "T" << false;
     QTest::newRow("solid friction") << "f" << false;
     QTest::newRow("fluid friction") << "fv" << false;
@@ -360,9 +365,9 @@ void TestForceCommands::removeSpecialForces()
     f.trigger(MenuId::mnusuppr);
 
     const bool spring = name == "T";
-    for (auto [n, x, y] : {std::tuple{"T", sp.springX, sp.springY},
-                           std::tuple{"f", sp.solidX, sp.solidY},
-                           std::tuple{"fv", sp.fluidX, sp.fluidY}}) {
+    for (auto [n, x, y] :
+         {std::tuple{"T", sp.springX, sp.springY}, std::tuple{"f", sp.solidX, sp.solidY},
+          std::tuple{"fv", sp.fluidX, sp.fluidY}}) {
         const bool gone = name == QString::fromUtf8(n);
         QCOMPARE(x, gone ? 0.0 : 1.0);
         QCOMPARE(y, gone ? 0.0 : 2.0);
@@ -385,12 +390,17 @@ void TestForceCommands::modifyByValue_data()
     QTest::addColumn<double>("newtonsPerCm");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("only force rescales") << 1 << "20" << "90" << 0.0 << 20.0 << 5.0 << "";
-    QTest::newRow("one of two keeps the scale") << 2 << "4" << "180" << -4.0 << 0.0 << 1.0 << "";
+    QTest::newRow("only force rescales") << 1 << "20"
+                                         << "90" << 0.0 << 20.0 << 5.0 << "";
+    QTest::newRow("one of two keeps the scale") << 2 << "4"
+                                                << "180" << -4.0 << 0.0 << 1.0 << "";
     QTest::newRow("beyond 10 cm refused")
-        << 2 << "11" << "0" << 2.0 << 0.0 << 1.0 << "Tracé de la force impossible (hors échelle) ";
-    QTest::newRow("zero refused") << 1 << "0" << "0" << 2.0 << 0.0 << 1.0 << "Réessayer";
-    QTest::newRow("angle beyond 360") << 1 << "3" << "400" << 2.0 << 0.0 << 1.0 << "Réessayer";
+        << 2 << "11"
+        << "0" << 2.0 << 0.0 << 1.0 << "Tracé de la force impossible (hors échelle) ";
+    QTest::newRow("zero refused") << 1 << "0"
+                                  << "0" << 2.0 << 0.0 << 1.0 << "Réessayer";
+    QTest::newRow("angle beyond 360") << 1 << "3"
+                                      << "400" << 2.0 << 0.0 << 1.0 << "Réessayer";
 }
 
 void TestForceCommands::modifyByValue()
@@ -443,8 +453,8 @@ void TestForceCommands::modifyByValue()
         // Drawn at the new scale: 20 N up is 4 cm at 5 N per cm.
         const QPointF tail = point / scale;
         const QPointF tip = tail + QPointF(fx, -fy) * (390 / newtonsPerCm);
-        QVERIFY(f.pixelsNear(tip + (tail - tip) * 0.1, static_cast<ColourNumber>(
-                                                            s.forceList.at(1).colour)) > 0);
+        QVERIFY(f.pixelsNear(tip + (tail - tip) * 0.1,
+                             static_cast<ColourNumber>(s.forceList.at(1).colour)) > 0);
     }
 }
 

@@ -152,12 +152,19 @@ void TestFrictionSpring::coefficientBox_data()
     QTest::newRow("comma with point setting")
         << false << "0,5" << true << "Utiliser le point au lieu de la virgule" << regional << "0.1"
         << 10 << 0.1;
-    QTest::newRow("negative") << true << "-0,3" << true << "Réessayer" << "Saisie incorrecte"
+    QTest::newRow("negative") << true << "-0,3" << true << "Réessayer"
+                              << "Saisie incorrecte"
                               << "0,1" << 10 << 0.1;
-    QTest::newRow("0,29 is not 0,28") << true << "0,29" << true << "" << "" << "0,29" << 29 << 0.29;
-    QTest::newRow("2 accepted") << true << "2" << true << "" << "" << "2,00" << 200 << 2.0;
+    QTest::newRow("0,29 is not 0,28") << true << "0,29" << true << ""
+                                      << ""
+                                      << "0,29" << 29 << 0.29;
+    QTest::newRow("2 accepted") << true << "2" << true << ""
+                                << ""
+                                << "2,00" << 200 << 2.0;
     // What the box shows is what OK applies, Enter or not.
-    QTest::newRow("OK without Enter") << true << "0,75" << false << "" << "" << "0,75" << 75 << 0.75;
+    QTest::newRow("OK without Enter") << true << "0,75" << false << ""
+                                      << ""
+                                      << "0,75" << 75 << 0.75;
     QTest::newRow("too large without Enter")
         << true << "3" << false << big << num << "0,1" << 10 << -1.0;
 }
@@ -349,8 +356,7 @@ void TestFrictionSpring::frictionItemsFollowTheLaw()
         emit menu->aboutToShow();
         const bool offered = law != 5 && law != 6 && law != 9;
         QCOMPARE(f.window->action(MenuId::mnufrottfluide).isEnabled(), offered);
-        QCOMPARE(f.window->action(MenuId::mnufrottsolide).isEnabled(),
-                 offered && law != 7);
+        QCOMPARE(f.window->action(MenuId::mnufrottsolide).isEnabled(), offered && law != 7);
     }
 
     // Newton chosen while the fluid friction waits: OK applies nothing.
@@ -379,7 +385,8 @@ void TestFrictionSpring::spring_data()
     QTest::newRow("K=20 O=(0.1,0)") << true << QStringList{"T", "20", "0,1", "0"} << "20,0"
                                     << "00E0" << 2.0 << 0.0;
     QTest::newRow("point setting, O up and left")
-        << false << QStringList{"R", "4", "-0.5", "0.25"} << "20.0" << "00E0" << -2.0 << 1.0;
+        << false << QStringList{"R", "4", "-0.5", "0.25"} << "20.0"
+        << "00E0" << -2.0 << 1.0;
 }
 
 void TestFrictionSpring::spring()

@@ -126,26 +126,34 @@ void TestVelocity::modification_data()
     const QStringList none;
     // Both a hair under 5 m/s: drawn between 1 and 5 cm at 1 cm for 1 m/s.
     QTest::newRow("90 degrees: vx exactly 0")
-        << "5" << "90" << none << "" << false << 0.0 << 5 * std::sin(90 * 3.14159 / 180) << 1.0;
-    QTest::newRow("45,5 degrees") << "5" << "45,5" << none << "" << false << c << s << 1.0;
-    QTest::newRow("361 refused") << "5" << "361" << none << "Réessayer" << true << 3.0 << 4.0 << 5.0;
-    QTest::newRow("-400 refused") << "5" << "-400" << none << "Réessayer" << true << 3.0 << 4.0
-                                  << 5.0;
-    QTest::newRow("0 refused") << "0" << "10" << none << "Réessayer" << true << 3.0 << 4.0 << 5.0;
+        << "5"
+        << "90" << none << "" << false << 0.0 << 5 * std::sin(90 * 3.14159 / 180) << 1.0;
+    QTest::newRow("45,5 degrees") << "5"
+                                  << "45,5" << none << "" << false << c << s << 1.0;
+    QTest::newRow("361 refused") << "5"
+                                 << "361" << none << "Réessayer" << true << 3.0 << 4.0 << 5.0;
+    QTest::newRow("-400 refused") << "5"
+                                  << "-400" << none << "Réessayer" << true << 3.0 << 4.0 << 5.0;
+    QTest::newRow("0 refused") << "0"
+                               << "10" << none << "Réessayer" << true << 3.0 << 4.0 << 5.0;
     QTest::newRow("point with the comma setting")
-        << "2.5" << "10" << none << "Utiliser la virgule au lieu du point" << true << 3.0 << 4.0
-        << 5.0;
+        << "2.5"
+        << "10" << none << "Utiliser la virgule au lieu du point" << true << 3.0 << 4.0 << 5.0;
     QTest::newRow("not a number: nothing changes")
-        << "abc" << "10" << none << "" << true << 3.0 << 4.0 << 5.0;
-    QTest::newRow("100 m/s: 1 cm for 25 m/s")
-        << "100" << "0" << none << "" << false << 100.0 << 0.0 << 25.0;
+        << "abc"
+        << "10" << none << "" << true << 3.0 << 4.0 << 5.0;
+    QTest::newRow("100 m/s: 1 cm for 25 m/s") << "100"
+                                              << "0" << none << "" << false << 100.0 << 0.0 << 25.0;
     QTest::newRow("components 0 and 0")
-        << "5" << "0" << QStringList{"0", "0"} << "" << false << 0.0 << 0.0 << 5.0;
-    QTest::newRow("components") << "5" << "0" << QStringList{"-2,5", "12"} << "" << false << -2.5
-                                << 12.0 << 5.0;
+        << "5"
+        << "0" << QStringList{"0", "0"} << "" << false << 0.0 << 0.0 << 5.0;
+    QTest::newRow("components") << "5"
+                                << "0" << QStringList{"-2,5", "12"} << "" << false << -2.5 << 12.0
+                                << 5.0;
     QTest::newRow("component too large: frame again")
-        << "5" << "0" << QStringList{"1E41"} << "Réessayer : saisie incorrecte." << true << 3.0
-        << 4.0 << 5.0;
+        << "5"
+        << "0" << QStringList{"1E41"} << "Réessayer : saisie incorrecte." << true << 3.0 << 4.0
+        << 5.0;
 }
 
 void TestVelocity::modification()
@@ -169,8 +177,8 @@ void TestVelocity::modification()
     QVERIFY(frame.isVisible());
     QCOMPARE(frame.title(), QStringLiteral("Modification de la vitesse"));
     QCOMPARE(frame.valueBox()->text(), QStringLiteral("5,00E0"));
-    QCOMPARE(frame.angleBox()->text(), formatNumber(std::atan(4.0 / 3) * 180 / 3.14159,
-                                                    QStringLiteral("#0.0"), true));
+    QCOMPARE(frame.angleBox()->text(),
+             formatNumber(std::atan(4.0 / 3) * 180 / 3.14159, QStringLiteral("#0.0"), true));
     const QString storedAngle = frame.angleBox()->text();
 
     frame.valueBox()->setText(value);

@@ -143,15 +143,27 @@ void TestFrameCommands::scaleBoxEntry_data()
     QTest::addColumn<QString>("boxAfter");
 
     const QString retry = QStringLiteral("Réessayer");
-    QTest::newRow("2 m per cm") << "position" << "2" << 2.0 / 390 << "" << "2";
-    QTest::newRow("with exponent") << "position" << "1,5E-3" << 1.5e-3 / 390 << "" << "1,5E-3";
-    QTest::newRow("point refused") << "position" << "2.5" << kDefaultScale
-                                   << "Utiliser la virgule au lieu du point" << "2.5";
-    QTest::newRow("zero") << "position" << "0" << kDefaultScale << retry << "";
-    QTest::newRow("too large") << "position" << "1E50" << kDefaultScale << retry << "";
-    QTest::newRow("negative") << "position" << "-2" << kDefaultScale << retry << "";
-    QTest::newRow("not a number") << "position" << "+-" << kDefaultScale << retry << "";
-    QTest::newRow("velocity scale") << "velocity" << "25" << 25.0 / 390 << "" << "25";
+    QTest::newRow("2 m per cm") << "position"
+                                << "2" << 2.0 / 390 << ""
+                                << "2";
+    QTest::newRow("with exponent") << "position"
+                                   << "1,5E-3" << 1.5e-3 / 390 << ""
+                                   << "1,5E-3";
+    QTest::newRow("point refused")
+        << "position"
+        << "2.5" << kDefaultScale << "Utiliser la virgule au lieu du point"
+        << "2.5";
+    QTest::newRow("zero") << "position"
+                          << "0" << kDefaultScale << retry << "";
+    QTest::newRow("too large") << "position"
+                               << "1E50" << kDefaultScale << retry << "";
+    QTest::newRow("negative") << "position"
+                              << "-2" << kDefaultScale << retry << "";
+    QTest::newRow("not a number") << "position"
+                                  << "+-" << kDefaultScale << retry << "";
+    QTest::newRow("velocity scale") << "velocity"
+                                    << "25" << 25.0 / 390 << ""
+                                    << "25";
 }
 
 void TestFrameCommands::scaleBoxEntry()
@@ -188,7 +200,8 @@ void TestFrameCommands::scaleBoxEntry()
     if (accepted) {
         QCOMPARE(f.value(StripSlot::V), f.shown(10700 * scale));
         QCOMPARE(f.value(StripSlot::Alpha), f.shown(6300 * scale));
-        QCOMPARE(f.window->statusPrompt(), QStringLiteral("Click gauche pour positionner l'origine"));
+        QCOMPARE(f.window->statusPrompt(),
+                 QStringLiteral("Click gauche pour positionner l'origine"));
     }
 }
 
@@ -198,9 +211,12 @@ void TestFrameCommands::scaleBoxDiscardsOtherKeys_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("restored");
 
-    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "position" << "1,00E0";
-    QTest::newRow("slash") << int(Qt::Key_Slash) << "position" << "1,00E0";
-    QTest::newRow("space, velocity scale") << int(Qt::Key_Space) << "velocity" << "5,00E0";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "position"
+                               << "1,00E0";
+    QTest::newRow("slash") << int(Qt::Key_Slash) << "position"
+                           << "1,00E0";
+    QTest::newRow("space, velocity scale") << int(Qt::Key_Space) << "velocity"
+                                           << "5,00E0";
 }
 
 void TestFrameCommands::scaleBoxDiscardsOtherKeys()
@@ -252,7 +268,8 @@ void TestFrameCommands::originCommandAndClick()
     QCOMPARE(s.frame.originY, 3900 * kDefaultScale);
     QCOMPARE(QPointF(s.initialVelocity.baseX, s.initialVelocity.baseY), QPointF(1050, 3900));
     QCOMPARE(f.pixelAt(QPointF(1100, 3900)), toQRgb(s.colours.trajectory));
-    for (MenuId id : {MenuId::mnuvitesse, MenuId::mnureinit, MenuId::mnuaxes, MenuId::mnuchangeaxes})
+    for (MenuId id :
+         {MenuId::mnuvitesse, MenuId::mnureinit, MenuId::mnuaxes, MenuId::mnuchangeaxes})
         QVERIFY2(f.action(id).isEnabled(), menuEntry(id).name);
 
     // A second click does nothing.
@@ -321,12 +338,12 @@ void TestFrameCommands::changedAxes_data()
 
     QTest::newRow("90: x' up") << std::optional<QString>(QStringLiteral("90")) << 90.0 << ""
                                << true;
-    QTest::newRow("decimal comma") << std::optional<QString>(QStringLiteral("-45,5")) << -45.5
-                                   << "" << false;
-    QTest::newRow("0 draws nothing") << std::optional<QString>(QStringLiteral("0")) << 0.0 << ""
-                                     << false;
-    QTest::newRow("200 draws nothing") << std::optional<QString>(QStringLiteral("200")) << 200.0
-                                       << "" << false;
+    QTest::newRow("decimal comma")
+        << std::optional<QString>(QStringLiteral("-45,5")) << -45.5 << "" << false;
+    QTest::newRow("0 draws nothing")
+        << std::optional<QString>(QStringLiteral("0")) << 0.0 << "" << false;
+    QTest::newRow("200 draws nothing")
+        << std::optional<QString>(QStringLiteral("200")) << 200.0 << "" << false;
     QTest::newRow("empty answer") << std::optional<QString>(QString()) << 12.0 << "" << false;
     QTest::newRow("cancelled") << std::optional<QString>() << 12.0 << "" << false;
     QTest::newRow("not a number") << std::optional<QString>(QStringLiteral("abc")) << 12.0 << ""
@@ -369,8 +386,8 @@ void TestFrameCommands::zoomDrag_data()
     QTest::addColumn<bool>("zoomed");
 
     QTest::newRow("documented example") << QPointF(2000, 1500) << QPointF(6000, 4000) << true;
-    QTest::newRow("dragged towards the top-left") << QPointF(6000, 4000) << QPointF(2000, 1500)
-                                                  << true;
+    QTest::newRow("dragged towards the top-left")
+        << QPointF(6000, 4000) << QPointF(2000, 1500) << true;
     QTest::newRow("a click is no box") << QPointF(3000, 3000) << QPointF(3000, 3000) << false;
 }
 
@@ -409,9 +426,9 @@ void TestFrameCommands::zoomDrag()
     QCOMPARE(QRectF(QPointF(frame.canvasLeft, frame.canvasTop),
                     QPointF(frame.canvasRight, frame.canvasBottom)),
              canvas);
-    QCOMPARE(QRectF(QPointF(frame.areaLeft, frame.areaTop),
-                    QPointF(frame.areaRight, frame.areaBottom)),
-             QRectF(QPointF(2000, 1500), QPointF(6000, 4000)));
+    QCOMPARE(
+        QRectF(QPointF(frame.areaLeft, frame.areaTop), QPointF(frame.areaRight, frame.areaBottom)),
+        QRectF(QPointF(2000, 1500), QPointF(6000, 4000)));
     QCOMPARE(f.widget()->userCoordinates(), canvas);
     QCOMPARE(frame.zoomFactor, 8.0);
 }
@@ -428,9 +445,9 @@ void TestFrameCommands::normalSize()
     f.trigger(MenuId::mnutailllenormale);
     QCOMPARE(f.window->commandCode(), 97);
     QCOMPARE(f.widget()->userCoordinates(), QRectF(0, 0, 12000, 8010));
-    QCOMPARE(QRectF(QPointF(frame.areaLeft, frame.areaTop),
-                    QPointF(frame.areaRight, frame.areaBottom)),
-             QRectF(QPointF(1000, 900), QPointF(11700, 7200)));
+    QCOMPARE(
+        QRectF(QPointF(frame.areaLeft, frame.areaTop), QPointF(frame.areaRight, frame.areaBottom)),
+        QRectF(QPointF(1000, 900), QPointF(11700, 7200)));
     QCOMPARE(frame.zoomFactor, 1.0);
     QVERIFY(!f.action(MenuId::mnutailllenormale).isEnabled());
     QVERIFY(!f.action(MenuId::mnudistance).isChecked());

@@ -30,7 +30,8 @@ void TestCanvasWidget::mouseInUserUnits()
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(pressed.at(0).at(0).toPointF(), QPointF(6000, 4005));
     QCOMPARE(pressed.at(0).at(1).value<Qt::MouseButton>(), Qt::RightButton);
-    QCOMPARE(pressed.at(0).at(2).value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ShiftModifier));
+    QCOMPARE(pressed.at(0).at(2).value<Qt::KeyboardModifiers>(),
+             Qt::KeyboardModifiers(Qt::ShiftModifier));
     QVERIFY(moved.count() >= 1);
     QCOMPARE(moved.last().at(0).toPointF(), QPointF(3000, 2002.5));
     QCOMPARE(released.at(0).at(0).toPointF(), QPointF(3000, 2002.5));

@@ -11,7 +11,8 @@ namespace {
 void sendMove(QWidget* target, QPoint local, Qt::KeyboardModifiers modifiers)
 {
     const QPointF global = target->mapToGlobal(QPointF(local));
-    QMouseEvent move(QEvent::MouseMove, QPointF(local), global, Qt::NoButton, Qt::NoButton, modifiers);
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), global, Qt::NoButton, Qt::NoButton,
+                     modifiers);
     QApplication::sendEvent(target, &move);
 }
 }  // namespace

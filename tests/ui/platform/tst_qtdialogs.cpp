@@ -62,13 +62,13 @@ void TestQtDialogs::qtNameFilters_data()
         << "Fichiers données (*.dat)|*.dat|Fichiers trajectoires (*.tra)|*.tra"
         << QStringList{"Fichiers données (*.dat)", "Fichiers trajectoires (*.tra)"};
     // Qt reads space-separated globs; ";" would make one pattern matching nothing.
-    QTest::newRow("several globs")
-        << "Fichiers vidéo (*.avi;*.mpg;*.m1v)|*.avi;*.mpg;*.m1v"
-        << QStringList{"Fichiers vidéo (*.avi *.mpg *.m1v)"};
+    QTest::newRow("several globs") << "Fichiers vidéo (*.avi;*.mpg;*.m1v)|*.avi;*.mpg;*.m1v"
+                                   << QStringList{"Fichiers vidéo (*.avi *.mpg *.m1v)"};
     QTest::newRow("all files, names without a dot too")
         << "Fichiers exe (*.exe)|*.exe|Tous fichiers (*.*)|*.*"
         << QStringList{"Fichiers exe (*.exe)", "Tous fichiers (*)"};
-    QTest::newRow("description without its patterns") << "Excel|*.xls" << QStringList{"Excel (*.xls)"};
+    QTest::newRow("description without its patterns")
+        << "Excel|*.xls" << QStringList{"Excel (*.xls)"};
     QTest::newRow("description left alone") << "Tout" << QStringList{"Tout (*)"};
     QTest::newRow("empty") << "" << QStringList{};
 }
@@ -83,7 +83,8 @@ void TestQtDialogs::qtNameFilters()
 void TestQtDialogs::chosenFile_data()
 {
     const QString exports =
-        "Excel (*.xls)|*.xls|Regressi (*.rrr)|*.rrr|Regressi pour Windows (*.rw3)|*.rw3|Synchronie (*.txt)|*.txt";
+        "Excel (*.xls)|*.xls|Regressi (*.rrr)|*.rrr|Regressi pour Windows (*.rw3)|*.rw3|Synchronie "
+        "(*.txt)|*.txt";
     const QString scenes = "Fichiers données (*.dat)|*.dat|Fichiers trajectoires (*.tra)|*.tra";
     const QString anything = "Fichiers exe (*.exe)|*.exe|Tous fichiers (*.*)|*.*";
     QTest::addColumn<QString>("filter");
@@ -93,14 +94,23 @@ void TestQtDialogs::chosenFile_data()
     QTest::addColumn<bool>("saving");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("filterIndex");
-    QTest::newRow("typed without extension") << scenes << ".dat" << "/d/chute" << 1 << true << "/d/chute.dat" << 1;
-    QTest::newRow("typed with extension") << scenes << ".dat" << "/d/chute.tra" << 1 << true << "/d/chute.tra" << 1;
-    QTest::newRow("chosen filter's extension") << exports << ".xls" << "/d/mesure" << 2 << true << "/d/mesure.rrr" << 2;
-    QTest::newRow("default ext given without dot") << anything << "exe" << "/d/prog" << 2 << true << "/d/prog.exe" << 2;
-    QTest::newRow("trailing dot not doubled") << scenes << ".dat" << "/d/chute." << 1 << true << "/d/chute.dat" << 1;
-    QTest::newRow("dot in the folder only") << scenes << ".dat" << "/d/v1.2/chute" << 1 << true << "/d/v1.2/chute.dat" << 1;
-    QTest::newRow("index out of range") << scenes << ".dat" << "/d/chute" << 7 << true << "/d/chute.dat" << 1;
-    QTest::newRow("open keeps the name") << anything << ".exe" << "/d/Makefile" << 2 << false << "/d/Makefile" << 2;
+    QTest::newRow("typed without extension") << scenes << ".dat"
+                                             << "/d/chute" << 1 << true << "/d/chute.dat" << 1;
+    QTest::newRow("typed with extension") << scenes << ".dat"
+                                          << "/d/chute.tra" << 1 << true << "/d/chute.tra" << 1;
+    QTest::newRow("chosen filter's extension") << exports << ".xls"
+                                               << "/d/mesure" << 2 << true << "/d/mesure.rrr" << 2;
+    QTest::newRow("default ext given without dot") << anything << "exe"
+                                                   << "/d/prog" << 2 << true << "/d/prog.exe" << 2;
+    QTest::newRow("trailing dot not doubled") << scenes << ".dat"
+                                              << "/d/chute." << 1 << true << "/d/chute.dat" << 1;
+    QTest::newRow("dot in the folder only")
+        << scenes << ".dat"
+        << "/d/v1.2/chute" << 1 << true << "/d/v1.2/chute.dat" << 1;
+    QTest::newRow("index out of range") << scenes << ".dat"
+                                        << "/d/chute" << 7 << true << "/d/chute.dat" << 1;
+    QTest::newRow("open keeps the name") << anything << ".exe"
+                                         << "/d/Makefile" << 2 << false << "/d/Makefile" << 2;
 }
 
 void TestQtDialogs::chosenFile()
@@ -129,13 +139,20 @@ void TestQtDialogs::messageAnswers_data()
     QTest::newRow("OK") << int(MessageButtons::Ok) << "OK" << int(MessageAnswer::Ok);
     QTest::newRow("Oui") << int(MessageButtons::YesNo) << "Oui" << int(MessageAnswer::Yes);
     QTest::newRow("Non") << int(MessageButtons::YesNo) << "Non" << int(MessageAnswer::No);
-    QTest::newRow("Annuler of three") << int(MessageButtons::YesNoCancel) << "Annuler" << int(MessageAnswer::Cancel);
-    QTest::newRow("Réessayer") << int(MessageButtons::RetryCancel) << "Réessayer" << int(MessageAnswer::Retry);
-    QTest::newRow("Ignorer") << int(MessageButtons::AbortRetryIgnore) << "Ignorer" << int(MessageAnswer::Ignore);
-    QTest::newRow("Abandonner") << int(MessageButtons::AbortRetryIgnore) << "Abandonner" << int(MessageAnswer::Abort);
-    QTest::newRow("Esc cancels") << int(MessageButtons::OkCancel) << "" << int(MessageAnswer::Cancel);
-    QTest::newRow("Esc without cancel") << int(MessageButtons::YesNo) << "" << int(MessageAnswer::No);
-    QTest::newRow("Esc after an error") << int(MessageButtons::AbortRetryIgnore) << "" << int(MessageAnswer::Abort);
+    QTest::newRow("Annuler of three")
+        << int(MessageButtons::YesNoCancel) << "Annuler" << int(MessageAnswer::Cancel);
+    QTest::newRow("Réessayer") << int(MessageButtons::RetryCancel) << "Réessayer"
+                               << int(MessageAnswer::Retry);
+    QTest::newRow("Ignorer") << int(MessageButtons::AbortRetryIgnore) << "Ignorer"
+                             << int(MessageAnswer::Ignore);
+    QTest::newRow("Abandonner") << int(MessageButtons::AbortRetryIgnore) << "Abandonner"
+                                << int(MessageAnswer::Abort);
+    QTest::newRow("Esc cancels") << int(MessageButtons::OkCancel) << ""
+                                 << int(MessageAnswer::Cancel);
+    QTest::newRow("Esc without cancel")
+        << int(MessageButtons::YesNo) << "" << int(MessageAnswer::No);
+    QTest::newRow("Esc after an error")
+        << int(MessageButtons::AbortRetryIgnore) << "" << int(MessageAnswer::Abort);
 }
 
 void TestQtDialogs::messageAnswers()
@@ -148,18 +165,17 @@ void TestQtDialogs::messageAnswers()
     whenShown([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         title = box->windowTitle();
-        for (QAbstractButton* b : box->buttons())
-            captions << b->text();
+        for (QAbstractButton* b : box->buttons()) captions << b->text();
         if (click.isEmpty()) {
             QTest::keyClick(box, Qt::Key_Escape);
             return;
         }
         for (QAbstractButton* b : box->buttons())
-            if (b->text() == click)
-                b->click();
+            if (b->text() == click) b->click();
     });
     QtDialogs dialogs;
-    const MessageAnswer got = dialogs.message(QStringLiteral("Texte"), QStringLiteral("Gestion des erreurs"),
+    const MessageAnswer got = dialogs.message(QStringLiteral("Texte"),
+                                              QStringLiteral("Gestion des erreurs"),
                                               MessageIcon::Question, MessageButtons(buttons));
     QCOMPARE(int(got), answer);
     QCOMPARE(title, QStringLiteral("Gestion des erreurs"));
@@ -177,8 +193,8 @@ void TestQtDialogs::messageTextIsPlain()
         box->buttons().first()->click();
     });
     QtDialogs dialogs;
-    dialogs.message(QStringLiteral("<b>a.dat</b> existe déjà.\rVoulez-vous"), QStringLiteral("Enregistrement"),
-                    MessageIcon::Question);
+    dialogs.message(QStringLiteral("<b>a.dat</b> existe déjà.\rVoulez-vous"),
+                    QStringLiteral("Enregistrement"), MessageIcon::Question);
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(shown, QStringLiteral("<b>a.dat</b> existe déjà.\nVoulez-vous"));
 }
@@ -194,8 +210,9 @@ void TestQtDialogs::inputBox()
         input->setTextValue(QStringLiteral("2,5"));
         input->accept();
     });
-    QCOMPARE(dialogs.input(QStringLiteral("dt(s) :"), QStringLiteral("Paramètres"), QStringLiteral("1")),
-             std::optional<QString>(QStringLiteral("2,5")));
+    QCOMPARE(
+        dialogs.input(QStringLiteral("dt(s) :"), QStringLiteral("Paramètres"), QStringLiteral("1")),
+        std::optional<QString>(QStringLiteral("2,5")));
     QCOMPARE(label, QStringLiteral("dt(s) :"));
     whenShown([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
     QCOMPARE(dialogs.input(QStringLiteral("dt(s) :"), QStringLiteral("Paramètres")), std::nullopt);

@@ -1,4 +1,3 @@
-#include "ui/support/ScriptedWindow.h"
 #include "render/ImageSurface.h"
 #include "render/QtColour.h"
 #include "shell/ScriptedDialogs.h"
@@ -8,6 +7,7 @@
 #include "ui/shell/MenuTable.h"
 #include "ui/shell/StatusPanels.h"
 #include "ui/shell/Toolbar.h"
+#include "ui/support/ScriptedWindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,11 +26,7 @@ namespace {
 
 // A started window, shown at a fixed size, with scripted dialogs.
 struct Fixture : vortilo::testing::ScriptedWindow {
-
-    Fixture()
-    {
-        QVERIFY(showAt(1280, 770));
-    }
+    Fixture() { QVERIFY(showAt(1280, 770)); }
     QAction& action(MenuId id) const { return window->action(id); }
 };
 
@@ -92,8 +88,9 @@ void TestMainWindow::startUpWithoutSettingsFile()
     QVERIFY(!w.helpLabel().isVisible());
 
     const WorldFrame& frame = w.session().frame;
-    QCOMPARE(QRectF(QPointF(frame.areaLeft, frame.areaTop), QPointF(frame.areaRight, frame.areaBottom)),
-             QRectF(QPointF(1000, 900), QPointF(11700, 7200)));
+    QCOMPARE(
+        QRectF(QPointF(frame.areaLeft, frame.areaTop), QPointF(frame.areaRight, frame.areaBottom)),
+        QRectF(QPointF(1000, 900), QPointF(11700, 7200)));
     QCOMPARE(w.canvas()->userCoordinates(), QRectF(0, 0, 12000, 8010));
     QCOMPARE(w.session().params.maxPoints, 8000.0);
 }
@@ -148,8 +145,8 @@ void TestMainWindow::menusAtStartUp_data()
         {MenuId::mnuaide, "&Aide contextuelle", true, false},
     };
     for (const Row& r : rows)
-        QTest::newRow(menuEntry(r.id).name) << int(r.id) << QString::fromUtf8(r.caption) << r.enabled
-                                            << r.checked;
+        QTest::newRow(menuEntry(r.id).name)
+            << int(r.id) << QString::fromUtf8(r.caption) << r.enabled << r.checked;
 }
 
 void TestMainWindow::menusAtStartUp()
@@ -181,7 +178,8 @@ void TestMainWindow::everyNamedControlExists()
     }
     const char* const rows[] = {"lbldt", "lblm", "lblq", "lblg"};
     for (ValueRow row : {ValueRow::Dt, ValueRow::Mass, ValueRow::Charge, ValueRow::Gravity})
-        QCOMPARE(w.values().value(row).objectName(), QString::fromUtf8(rows[static_cast<int>(row)]));
+        QCOMPARE(w.values().value(row).objectName(),
+                 QString::fromUtf8(rows[static_cast<int>(row)]));
     QCOMPARE(w.scale().unitLabel()->objectName(), QStringLiteral("lblunite"));
     QCOMPARE(w.helpLabel().objectName(), QStringLiteral("lblaid"));
     const char* const buttons[] = {"cmdstopper", "cmdrelancer", "cmdfin"};
@@ -460,8 +458,7 @@ class FrameGroup : public QObject {
 public:
     FrameGroup(MainWindow& window, bool* destroyed)
         : window_(window), frame_(std::make_unique<QWidget>(window.canvas())), destroyed_(destroyed)
-    {
-    }
+    {}
     ~FrameGroup() override
     {
         window_.strip().setCaption(StripSlot::V, QString());

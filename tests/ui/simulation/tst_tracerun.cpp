@@ -1,4 +1,3 @@
-#include "ui/support/ScriptedWindow.h"
 #include "render/ImageSurface.h"
 #include "render/QtColour.h"
 #include "shell/ErrorReport.h"
@@ -16,6 +15,7 @@
 #include "ui/simulation/OptionsWindow.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
+#include "ui/support/ScriptedWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -50,12 +50,14 @@ struct Fixture : vortilo::testing::ScriptedWindow {
     QPushButton* button(RunButton id) const { return &window->runButton(id); }
     bool runButtonsShown() const
     {
-        return button(RunButton::cmdstopper)->isVisible() && button(RunButton::cmdrelancer)->isVisible() &&
+        return button(RunButton::cmdstopper)->isVisible() &&
+               button(RunButton::cmdrelancer)->isVisible() &&
                button(RunButton::cmdfin)->isVisible();
     }
     bool runButtonsHidden() const
     {
-        return !button(RunButton::cmdstopper)->isVisible() && !button(RunButton::cmdrelancer)->isVisible() &&
+        return !button(RunButton::cmdstopper)->isVisible() &&
+               !button(RunButton::cmdrelancer)->isVisible() &&
                !button(RunButton::cmdfin)->isVisible();
     }
 
@@ -85,12 +87,16 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         engine.runToEnd();
         return copy;
     }
-    bool ended() const { return action(MenuId::mnutrace).isEnabled() && !run->driver().isRunning(); }
+    bool ended() const
+    {
+        return action(MenuId::mnutrace).isEnabled() && !run->driver().isRunning();
+    }
     QRgb pixelAt(double x, double y)
     {
         const QPointF p = window->canvas()->toPixel(QPointF(x, y));
         // The pixel whose cell holds the point.
-        return window->canvas()->surface().image().pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+        return window->canvas()->surface().image().pixel(int(std::floor(p.x())),
+                                                         int(std::floor(p.y())));
     }
 };
 
@@ -154,8 +160,10 @@ void TestTraceRun::wholeProjectileRun()
 
     // The labels show the last state of the run, in valueFormat.
     const QString& pattern = s.formats.valueFormat;
-    QCOMPARE(f.value(StripSlot::V), formatNumber(expected.frame.shownX(expected.run.x), pattern, true));
-    QCOMPARE(f.value(StripSlot::Alpha), formatNumber(expected.frame.shownY(expected.run.y), pattern, true));
+    QCOMPARE(f.value(StripSlot::V),
+             formatNumber(expected.frame.shownX(expected.run.x), pattern, true));
+    QCOMPARE(f.value(StripSlot::Alpha),
+             formatNumber(expected.frame.shownY(expected.run.y), pattern, true));
     QCOMPARE(f.value(StripSlot::Vx), formatNumber(expected.run.vx, pattern, true));
     QCOMPARE(f.value(StripSlot::Vy), formatNumber(expected.run.vy, pattern, true));
     QCOMPARE(f.value(StripSlot::Vy2), formatNumber(expected.run.time, pattern, true));
@@ -164,7 +172,8 @@ void TestTraceRun::wholeProjectileRun()
     const QRgb yellow = toQRgb(s.colours.trajectory);
     const double scale = s.frame.metresPerUnit;
     for (int i : {1, 50, s.trajectory.pointCount})
-        QCOMPARE(f.pixelAt(s.trajectory.x[std::size_t(i)] / scale + 50, s.trajectory.y[std::size_t(i)] / scale),
+        QCOMPARE(f.pixelAt(s.trajectory.x[std::size_t(i)] / scale + 50,
+                           s.trajectory.y[std::size_t(i)] / scale),
                  yellow);
 }
 
@@ -264,15 +273,21 @@ void TestTraceRun::stopLimitQuestion_data()
     QTest::addColumn<QStringList>("messages");
 
     const QString cancel = QStringLiteral("<cancel>");
-    QTest::newRow("x positive") << "mnuarretx" << QStringList{"2,5"} << true << 2.5 << false << QStringList{};
-    QTest::newRow("x negative") << "mnuarretx" << QStringList{"-1"} << true << -1.0 << true << QStringList{};
-    QTest::newRow("y zero") << "mnuarrety" << QStringList{"0"} << true << 0.0 << true << QStringList{};
-    QTest::newRow("point then comma") << "mnuarretx" << QStringList{"2.5", "3,5"} << true << 3.5 << false
-                                      << QStringList{"Utiliser la virgule au lieu du point"};
-    QTest::newRow("junk asked again") << "mnuarrety" << QStringList{"abc", "1"} << true << 1.0 << false
-                                      << QStringList{"Réessayer"};
-    QTest::newRow("cancel") << "mnuarretx" << QStringList{cancel} << false << 0.0 << false << QStringList{};
-    QTest::newRow("empty") << "mnuarrety" << QStringList{"  "} << false << 0.0 << false << QStringList{};
+    QTest::newRow("x positive") << "mnuarretx" << QStringList{"2,5"} << true << 2.5 << false
+                                << QStringList{};
+    QTest::newRow("x negative") << "mnuarretx" << QStringList{"-1"} << true << -1.0 << true
+                                << QStringList{};
+    QTest::newRow("y zero") << "mnuarrety" << QStringList{"0"} << true << 0.0 << true
+                            << QStringList{};
+    QTest::newRow("point then comma")
+        << "mnuarretx" << QStringList{"2.5", "3,5"} << true << 3.5 << false
+        << QStringList{"Utiliser la virgule au lieu du point"};
+    QTest::newRow("junk asked again") << "mnuarrety" << QStringList{"abc", "1"} << true << 1.0
+                                      << false << QStringList{"Réessayer"};
+    QTest::newRow("cancel") << "mnuarretx" << QStringList{cancel} << false << 0.0 << false
+                            << QStringList{};
+    QTest::newRow("empty") << "mnuarrety" << QStringList{"  "} << false << 0.0 << false
+                           << QStringList{};
 }
 
 void TestTraceRun::stopLimitQuestion()
@@ -300,7 +315,8 @@ void TestTraceRun::stopLimitQuestion()
 
     const auto& first = f.dialogs->calls.front();
     QCOMPARE(first.kind, ScriptedDialogs::Kind::Input);
-    QCOMPARE(first.text, isX ? QStringLiteral("valeur limite de x (en m)") : QStringLiteral("valeur limite de y (en m)"));
+    QCOMPARE(first.text, isX ? QStringLiteral("valeur limite de x (en m)")
+                             : QStringLiteral("valeur limite de y (en m)"));
     QCOMPARE(first.title, QStringLiteral("Arrêt"));
     QCOMPARE(first.defaultText, formatNumber(before, f.session().formats.valueFormat, true));
     QStringList shown;
@@ -395,7 +411,8 @@ void TestTraceRun::errorAnswers_data()
     QTest::addColumn<QList<MessageAnswer>>("answers");
     QTest::addColumn<int>("messages");
     QTest::newRow("abandon") << QList<MessageAnswer>{MessageAnswer::Cancel} << 1;
-    QTest::newRow("retry then abandon") << QList<MessageAnswer>{MessageAnswer::Retry, MessageAnswer::Cancel} << 2;
+    QTest::newRow("retry then abandon")
+        << QList<MessageAnswer>{MessageAnswer::Retry, MessageAnswer::Cancel} << 2;
 }
 
 void TestTraceRun::errorAnswers()
@@ -462,7 +479,8 @@ void TestTraceRun::pendulumRun()
     QTRY_VERIFY(f.ended());
     QCOMPARE(s.trajectory.pointCount, expected.trajectory.pointCount);
     QCOMPARE(f.value(StripSlot::Vx2),
-             formatNumber(radiansToDegrees(expected.pendulum.angleStore[std::size_t(s.trajectory.pointCount)]),
+             formatNumber(radiansToDegrees(
+                              expected.pendulum.angleStore[std::size_t(s.trajectory.pointCount)]),
                           QStringLiteral("##0.0"), true));
     QCOMPARE(f.value(StripSlot::Vy2), formatNumber(expected.run.time, s.formats.valueFormat, true));
 }
@@ -496,7 +514,8 @@ void TestTraceRun::optionsWindow()
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(w->iconLabel(i)->palette().color(QPalette::Window), i == 5 ? cyan : grey);
         const bool oneInTen = i == 4 || i == 5 || i == 7;
-        QCOMPARE(w->iconLabel(i)->toolTip(), oneInTen ? QStringLiteral("Tracé d'1 point sur 10 calculés") : QString());
+        QCOMPARE(w->iconLabel(i)->toolTip(),
+                 oneInTen ? QStringLiteral("Tracé d'1 point sur 10 calculés") : QString());
     }
     QCOMPARE(w->textLabel(7)->text(), QStringLiteral("pavés espacés"));
     QVERIFY(!w->temporisationBox()->isChecked());

@@ -2,8 +2,8 @@
 
 #include "shell/ScriptedDialogs.h"
 #include "ui/app/CommandGroups.h"
-#include "ui/shell/MenuTable.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/MenuTable.h"
 
 #include <QLabel>
 #include <QtTest>

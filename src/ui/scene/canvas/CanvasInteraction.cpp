@@ -23,9 +23,9 @@ struct MoveStep {
 
 // The order of the move handler after the measuring tools.
 constexpr MoveStep kMoveSteps[] = {
-    {PointerFlag::Segment, true},  {PointerFlag::Rectangle, true}, {PointerFlag::Circle, false},
-    {PointerFlag::Zoom, true},     {PointerFlag::Velocity, true},  {PointerFlag::Force, true},
-    {PointerFlag::Field, true},    {PointerFlag::Freehand, true},
+    {PointerFlag::Segment, true}, {PointerFlag::Rectangle, true}, {PointerFlag::Circle, false},
+    {PointerFlag::Zoom, true},    {PointerFlag::Velocity, true},  {PointerFlag::Force, true},
+    {PointerFlag::Field, true},   {PointerFlag::Freehand, true},
 };
 
 }  // namespace
@@ -86,11 +86,11 @@ void CanvasInteraction::clearModes()
 
 void CanvasInteraction::failureReset()
 {
-    for (PointerFlag f : {PointerFlag::Segment, PointerFlag::Freehand, PointerFlag::Origin,
-                          PointerFlag::Rectangle, PointerFlag::Circle, PointerFlag::Measure,
-                          PointerFlag::Velocity, PointerFlag::Zoom, PointerFlag::Field,
-                          PointerFlag::Force, PointerFlag::Text, PointerFlag::Distance,
-                          PointerFlag::Angle})
+    for (PointerFlag f :
+         {PointerFlag::Segment, PointerFlag::Freehand, PointerFlag::Origin, PointerFlag::Rectangle,
+          PointerFlag::Circle, PointerFlag::Measure, PointerFlag::Velocity, PointerFlag::Zoom,
+          PointerFlag::Field, PointerFlag::Force, PointerFlag::Text, PointerFlag::Distance,
+          PointerFlag::Angle})
         modes_.flag(f) = false;
     auto& circles = session().annotations.circles;
     if (circles.count >= 0 && circles.count < circles.kSlots)
@@ -330,8 +330,7 @@ void CanvasInteraction::releaseOriginMarker()
     s.run.yStop = f.originY - f.areaTop * f.metresPerUnit;
 }
 
-void CanvasInteraction::release(QPointF at, Qt::MouseButton button,
-                                Qt::KeyboardModifiers modifiers)
+void CanvasInteraction::release(QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     if (button != Qt::LeftButton) return;
     aborted_ = false;
@@ -346,8 +345,7 @@ void CanvasInteraction::release(QPointF at, Qt::MouseButton button,
         if (modes_.forceDragActive && !dispatch(PointerFlag::ForceDrag, event, releaseStep))
             return false;
         if (!runStep([this] { releaseOriginMarker(); })) return false;
-        if (modes_.measureMode && !dispatch(PointerFlag::Measure, event, releaseStep))
-            return false;
+        if (modes_.measureMode && !dispatch(PointerFlag::Measure, event, releaseStep)) return false;
         if (modes_.velocityMode && !modes_.measureMode &&
             !dispatch(PointerFlag::Velocity, event, releaseStep))
             return false;

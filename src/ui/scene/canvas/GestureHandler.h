@@ -14,8 +14,8 @@ struct GestureEvent {
     // (less 50 units); a handler may move it further. Moves and releases come
     // as the mouse gave them: each gesture clamps where it needs to.
     QPointF at;
-    Qt::MouseButton button = Qt::NoButton;   // press and release
-    Qt::MouseButtons buttons;                // moves: the buttons held
+    Qt::MouseButton button = Qt::NoButton;  // press and release
+    Qt::MouseButtons buttons;               // moves: the buttons held
     Qt::KeyboardModifiers modifiers;
     // Point tools (press with Measure and Velocity, Field or Rectangle): the
     // trajectory point nearest to `at`, 1..pointCount.

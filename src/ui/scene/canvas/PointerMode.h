@@ -95,8 +95,8 @@ struct GestureState {
     // First point of the current gesture; a coordinate of 0 means "not set
     // yet" (each coordinate is tested on its own).
     QPointF anchor;
-    QPointF dragEnd;         // end of the rubber band drawn last
-    QPointF previousAnchor;  // anchor of the previous gesture
+    QPointF dragEnd;             // end of the rubber band drawn last
+    QPointF previousAnchor;      // anchor of the previous gesture
     bool gestureActive = false;  // from a left press until the next release
 
     void clearAnchor() { anchor = QPointF(0, 0); }
@@ -108,7 +108,7 @@ struct SelectionState {
     int selectionCursor = 0;   // object blinking now
     int selectionChoice = -1;  // object chosen; -1 when none
     int blinkCounter = 0;
-    int blinkCount = 100;      // blinks per object
+    int blinkCount = 100;  // blinks per object
     bool textFollowActive = false;
 
     // Ends the blinking of the current object (or the following of the text).

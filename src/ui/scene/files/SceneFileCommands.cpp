@@ -46,13 +46,13 @@ void SceneFileCommands::save()
     };
 
     const bool chosen = runSteps(d, {[&] {
-        const SaveProposal proposal = saveProposal(s);
-        s.settings.exportKind = proposal.exportKind;
-        dialog.filter = sceneSaveFilter;
-        dialog.defaultExt = proposal.defaultExt;
-        dialog.filterIndex = proposal.exportKind;
-        d.saveFile(dialog);
-    }});
+                                     const SaveProposal proposal = saveProposal(s);
+                                     s.settings.exportKind = proposal.exportKind;
+                                     dialog.filter = sceneSaveFilter;
+                                     dialog.defaultExt = proposal.defaultExt;
+                                     dialog.filterIndex = proposal.exportKind;
+                                     d.saveFile(dialog);
+                                 }});
     if (!chosen) return;
 
     const QString path = dialog.fileName;
@@ -66,16 +66,15 @@ void SceneFileCommands::save()
     bool written = false;
     StepPolicy policy;
     policy.cleanUp = keepPreviousName;
-    const bool finished = runSteps(
-        d,
-        {
-            [&] {
-                writeScene(s, path, savesTrajectory(path));
-                written = true;
-            },
-            [&] { noteSceneKind(s, path); },
-        },
-        policy);
+    const bool finished = runSteps(d,
+                                   {
+                                       [&] {
+                                           writeScene(s, path, savesTrajectory(path));
+                                           written = true;
+                                       },
+                                       [&] { noteSceneKind(s, path); },
+                                   },
+                                   policy);
     if (!finished) return;
     if (written) {
         s.sceneNamed = true;
@@ -95,11 +94,11 @@ void SceneFileCommands::open()
     if (window_.isSimplified()) window_.setSimplified(false);
     s.trajectory.measured = false;
     const bool chosen = runSteps(d, {[&] {
-        dialog.filter = sceneOpenFilter;
-        s.settings.exportKind = kSavedKindData;
-        dialog.filterIndex = 1;
-        d.openFile(dialog);
-    }});
+                                     dialog.filter = sceneOpenFilter;
+                                     s.settings.exportKind = kSavedKindData;
+                                     dialog.filterIndex = 1;
+                                     d.openFile(dialog);
+                                 }});
     if (!chosen) return;
 
     const QString path = dialog.fileName;
@@ -107,16 +106,10 @@ void SceneFileCommands::open()
     case OpenedFileKind::Unknown:
         d.message(unknownFormatMessage, unknownFormatTitle, MessageIcon::Warning);
         return;
-    case OpenedFileKind::Video:
-        openVideo(path);
-        return;
-    case OpenedFileKind::Image:
-        openImage(path);
-        return;
+    case OpenedFileKind::Video: openVideo(path); return;
+    case OpenedFileKind::Image: openImage(path); return;
     case OpenedFileKind::SceneData:
-    case OpenedFileKind::SceneTrajectory:
-        openScene(path);
-        return;
+    case OpenedFileKind::SceneTrajectory: openScene(path); return;
     }
 }
 
@@ -188,8 +181,7 @@ void SceneFileCommands::openScene(const QString& path)
                 }
             },
             [&] {
-                if (savesTrajectory(path))
-                    window_.action(MenuId::mnufenetres).setEnabled(true);
+                if (savesTrajectory(path)) window_.action(MenuId::mnufenetres).setEnabled(true);
                 // The boxes show the values as read; finishSceneOpen keeps
                 // only that shown precision.
                 parameters_.fill(s);

@@ -69,45 +69,41 @@ void SceneRedraw::drawSteps(Surface& surface)
     StepPolicy policy;
     policy.cleanUp = [this] { setBusy(false); };
 
-    const bool scene = vortilo::runSteps(
-        dialogs,
-        {[this] { applyPendingOrigin(); },
-         [&] {
-             enableOriginCommands();
-             drawSceneOrigin(s_, surface);
-         },
-         [&] { drawSceneAxes(s_, surface); },
-         [&] {
-             drawSceneFields(s_, surface);
-             showFieldValues();
-         },
-         [&] {
-             drawSceneForces(s_, surface);
-             placeNextForceAtOrigin();
-         },
-         [&] { drawSceneAnnotations(s_, surface); }},
-        policy);
-    if (!scene)
-        return;
+    const bool scene = vortilo::runSteps(dialogs,
+                                         {[this] { applyPendingOrigin(); },
+                                          [&] {
+                                              enableOriginCommands();
+                                              drawSceneOrigin(s_, surface);
+                                          },
+                                          [&] { drawSceneAxes(s_, surface); },
+                                          [&] {
+                                              drawSceneFields(s_, surface);
+                                              showFieldValues();
+                                          },
+                                          [&] {
+                                              drawSceneForces(s_, surface);
+                                              placeNextForceAtOrigin();
+                                          },
+                                          [&] { drawSceneAnnotations(s_, surface); }},
+                                         policy);
+    if (!scene) return;
     if (s_.params.maxPoints == 0) {
         setBusy(false);
         return;
     }
     int count = 0;
-    const bool before = vortilo::runSteps(
-        dialogs,
-        {[&] { drawScenePendulum(s_, surface); }, [this] { refreshGraphs(); },
-         [&] { count = replayCount(); }},
-        policy);
-    if (!before)
-        return;
+    const bool before =
+        vortilo::runSteps(dialogs,
+                          {[&] { drawScenePendulum(s_, surface); }, [this] { refreshGraphs(); },
+                           [&] { count = replayCount(); }},
+                          policy);
+    if (!before) return;
     if (s_.runOptions.temporisationOn && count > 0) {
         startPacedReplay(surface, count);
         return;
     }
     const bool replayed = vortilo::runSteps(dialogs, {[&] { replayAll(surface, count); }}, policy);
-    if (replayed)
-        finishSteps(surface);
+    if (replayed) finishSteps(surface);
 }
 
 // ------------------------------------------------------------- first steps
@@ -115,8 +111,7 @@ void SceneRedraw::drawSteps(Surface& surface)
 void SceneRedraw::applyPendingOrigin()
 {
     WorldFrame& f = s_.frame;
-    if (!f.newOriginPending || s_.trajectory.measured)
-        return;
+    if (!f.newOriginPending || s_.trajectory.measured) return;
     // A coordinate left at 0 keeps the current one.
     if (f.chosenOriginX != 0) f.originX = f.chosenOriginX;
     if (f.chosenOriginY != 0) f.originY = f.chosenOriginY;
@@ -127,8 +122,7 @@ void SceneRedraw::applyPendingOrigin()
 
 void SceneRedraw::enableOriginCommands()
 {
-    if (!hasOriginPoint(s_.frame))
-        return;
+    if (!hasOriginPoint(s_.frame)) return;
     w_.action(MenuId::mnuvitesse).setEnabled(true);
     w_.action(MenuId::mnuposi).setEnabled(true);
 }
@@ -142,8 +136,8 @@ void SceneRedraw::showFieldValues()
     if (m.magneticField != 0) {
         LabelStrip& strip = w_.strip();
         strip.setCaption(StripSlot::V, QStringLiteral("B(T)"));
-        strip.setValue(StripSlot::V, formatNumber(std::abs(m.magneticField),
-                                                  s_.formats.valueFormat, s_.decimalComma));
+        strip.setValue(StripSlot::V, formatNumber(std::abs(m.magneticField), s_.formats.valueFormat,
+                                                  s_.decimalComma));
         strip.setShown({StripSlot::Alpha, StripSlot::Vx, StripSlot::Vy}, false);
     }
 }
@@ -151,8 +145,7 @@ void SceneRedraw::showFieldValues()
 void SceneRedraw::placeNextForceAtOrigin()
 {
     ForceList& list = s_.forceList;
-    if (specialForceVectors(s_.specialForces, s_.forces, list, s_.scales, s_.frame).empty())
-        return;
+    if (specialForceVectors(s_.specialForces, s_.forces, list, s_.scales, s_.frame).empty()) return;
     // The friction and spring commands take the prepared entry from here.
     ForceEntry& next = list.prepared();
     next.pointX = s_.frame.originX / s_.frame.metresPerUnit * s_.scales.force;
@@ -162,8 +155,7 @@ void SceneRedraw::placeNextForceAtOrigin()
 void SceneRedraw::refreshGraphs()
 {
     // After Energies the graph windows keep what they show.
-    if (s_.commandCode == 95)
-        return;
+    if (s_.commandCode == 95) return;
     for (GraphWindowView* g : graphs_)
         if (g->isOpen()) g->refresh();
 }
@@ -183,8 +175,7 @@ int SceneRedraw::replayCount()
     TrajectoryStore& t = s_.trajectory;
     const double max = s_.params.maxPoints;
     // The store keeps no more points than are now allowed.
-    if (max >= 0 && t.pointCount > max)
-        t.pointCount = static_cast<int>(max);
+    if (max >= 0 && t.pointCount > max) t.pointCount = static_cast<int>(max);
     return replayedPointCount(s_);
 }
 
@@ -204,17 +195,13 @@ void SceneRedraw::showPoint(int i)
 
 void SceneRedraw::replayAll(Surface& surface, int count)
 {
-    if (count <= 0)
-        return;
+    if (count <= 0) return;
     // All markers in one batch, the labels once for the last point.
     plotMarkers(s_, surface, *painter_, 1, count, openGraphs());
     showPoint(count);
 }
 
-int SceneRedraw::replayInterval() const
-{
-    return std::clamp(s_.runOptions.timerInterval, 1, 1000);
-}
+int SceneRedraw::replayInterval() const { return std::clamp(s_.runOptions.timerInterval, 1, 1000); }
 
 void SceneRedraw::startPacedReplay(Surface& surface, int count)
 {
@@ -225,11 +212,9 @@ void SceneRedraw::startPacedReplay(Surface& surface, int count)
 
 void SceneRedraw::onReplayTick()
 {
-    if (!replay_.active)
-        return;
+    if (!replay_.active) return;
     // The slider of the options may have moved since the last tick.
-    if (replayTimer_.interval() != replayInterval())
-        replayTimer_.setInterval(replayInterval());
+    if (replayTimer_.interval() != replayInterval()) replayTimer_.setInterval(replayInterval());
     const TrajectoryStore& t = s_.trajectory;
     const int i = replay_.next;
     // The store may have changed under the replay (a new run): stop there.
@@ -250,8 +235,7 @@ void SceneRedraw::onReplayTick()
 
 void SceneRedraw::cancelReplay()
 {
-    if (!replay_.active)
-        return;
+    if (!replay_.active) return;
     replayTimer_.stop();
     replay_ = Replay{};
     setBusy(false);
@@ -263,21 +247,20 @@ void SceneRedraw::finishSteps(Surface& surface)
 {
     StepPolicy policy;
     policy.cleanUp = [this] { setBusy(false); };
-    const bool done = vortilo::runSteps(
-        w_.dialogs(),
-        {[&] {
-             drawSceneVelocity(s_, surface);
-             const InitialVelocity& v = s_.initialVelocity;
-             if (v.vx != 0 || v.vy != 0) w_.action(MenuId::mnuaxes).setEnabled(true);
-         },
-         [&] { drawSceneOriginMarker(s_, surface); },
-         [&] { drawSceneCentre(s_, surface); },
-         [&] {
-             if (toolResults_) toolResults_(surface);
-         }},
-        policy);
-    if (done)
-        setBusy(false);
+    const bool done = vortilo::runSteps(w_.dialogs(),
+                                        {[&] {
+                                             drawSceneVelocity(s_, surface);
+                                             const InitialVelocity& v = s_.initialVelocity;
+                                             if (v.vx != 0 || v.vy != 0)
+                                                 w_.action(MenuId::mnuaxes).setEnabled(true);
+                                         },
+                                         [&] { drawSceneOriginMarker(s_, surface); },
+                                         [&] { drawSceneCentre(s_, surface); },
+                                         [&] {
+                                             if (toolResults_) toolResults_(surface);
+                                         }},
+                                        policy);
+    if (done) setBusy(false);
 }
 
 }  // namespace vortilo

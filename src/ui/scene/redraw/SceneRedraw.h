@@ -41,7 +41,6 @@ public:
     // The redraw installed in the window (for tests and the printer page).
     void redraw(Surface& surface);
 
-
     void addGraphWindow(GraphWindowView* window);
     void removeGraphWindow(GraphWindowView* window);
     // The measuring-tool results (velocity and acceleration vectors, energy

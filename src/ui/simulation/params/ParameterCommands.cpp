@@ -34,8 +34,7 @@ ParameterCommands::ParameterCommands(MainWindow& window, FieldCommands& fields)
     presets_ = new PresetFrame(client);
     presets_->hide();
 
-    window.bind(MenuId::mnuparam, this,
-            &ParameterCommands::showParameters);
+    window.bind(MenuId::mnuparam, this, &ParameterCommands::showParameters);
     connect(dialog_, &ParameterDialog::okPressed, this, &ParameterCommands::confirmTab);
     connect(dialog_, &ParameterDialog::cancelPressed, this, &ParameterCommands::cancelParameters);
     connect(presets_, &PresetFrame::presetChosen, this, &ParameterCommands::choosePreset);
@@ -67,21 +66,24 @@ bool ParameterCommands::weightAccepted()
     Session& s = window_.session();
     const ForceList& list = s.forceList;
     const double mg = s.params.mass * s.params.gravity;
-    auto shown = [&s](double v) { return formatNumber(v, QStringLiteral("#0.00"), s.decimalComma); };
+    auto shown = [&s](double v) {
+        return formatNumber(v, QStringLiteral("#0.00"), s.decimalComma);
+    };
     for (const ForceEntry& force : list.entries()) {
-        if (force.name.compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
-            continue;
+        if (force.name.compare(QLatin1String("P"), Qt::CaseInsensitive) != 0) continue;
         const double p = std::hypot(force.fx, force.fy);
         // A zero P would divide by zero: it only matches a zero weight.
         const bool off = p == 0 ? mg != 0 : std::abs(p - mg) / p > 0.02;
         if (!off) continue;
         const QString text =
-            QStringList{QStringLiteral("Attention ! Une force nommée P a été définie. Sa valeur est de ") +
-                            shown(p) + QStringLiteral(" N."),
-                        QStringLiteral("Si elle représente le poids de l'objet, elle doit être telle que P = mg."),
-                        QStringLiteral("Or, le produit mg vaut ") + shown(mg) + QStringLiteral(" N."),
-                        QStringLiteral("Pour modifier la valeur de m ou de g, cliquer sur Annuler."),
-                        QStringLiteral("Pour conserver tout de même les valeurs de m et g, clicker sur OK")}
+            QStringList{
+                QStringLiteral("Attention ! Une force nommée P a été définie. Sa valeur est de ") +
+                    shown(p) + QStringLiteral(" N."),
+                QStringLiteral(
+                    "Si elle représente le poids de l'objet, elle doit être telle que P = mg."),
+                QStringLiteral("Or, le produit mg vaut ") + shown(mg) + QStringLiteral(" N."),
+                QStringLiteral("Pour modifier la valeur de m ou de g, cliquer sur Annuler."),
+                QStringLiteral("Pour conserver tout de même les valeurs de m et g, clicker sur OK")}
                 .join(QLatin1Char('\n'));
         const MessageAnswer answer = window_.dialogs().message(
             text, QStringLiteral("P = m g !"), MessageIcon::Information, MessageButtons::OkCancel);
@@ -146,53 +148,53 @@ void ParameterCommands::confirmTab(int tab)
         window_.refreshParameterLabels();
     };
     try {
-        runSteps(
-            d,
-            {
-                [&] {
-                    if (number(ParameterDialog::Dt) == 0) refuse("Intervalle de temps nul : Réessayer");
-                },
-                [&] {
-                    if (number(ParameterDialog::Mass) == 0) refuse("Masse nulle : Réessayer");
-                },
-                [&] {
-                    const double m = number(ParameterDialog::Mass);
-                    const double g = number(ParameterDialog::Gravity);
-                    inRange(m, false);
-                    inRange(g, true);
-                    s.params.mass = m;
-                    s.params.gravity = g;
-                },
-                [&] {
-                    if (!weightAccepted()) throw Stopped{};
-                },
-                [&] {
-                    const double n = number(ParameterDialog::MaxPoints);
-                    if (n < 10 || n > 1000000) refuse("Saisie incorrecte : Réessayer");
-                },
-                [&] {
-                    inRange(number(ParameterDialog::Dt), false);
-                    inRange(number(ParameterDialog::Charge), true);
-                },
-                [&] {
-                    s.params.dt = number(ParameterDialog::Dt);
-                    s.params.mass = number(ParameterDialog::Mass);
-                    s.params.charge = number(ParameterDialog::Charge);
-                    s.params.gravity = number(ParameterDialog::Gravity);
-                    s.params.maxPoints = number(ParameterDialog::MaxPoints);
-                    window_.refreshParameterLabels();
-                },
-                [&] { showAcquisitionDt(); },
-                [&] {
-                    // OK on the "g" tab applies the field at once.
-                    if (tab == ParameterDialog::Gravity) {
-                        window_.setCommandCode(commands::FieldG);
-                        fields_.gravity();
-                    }
-                },
-                [&] { dialog_->hide(); },
-            },
-            policy);
+        runSteps(d,
+                 {
+                     [&] {
+                         if (number(ParameterDialog::Dt) == 0)
+                             refuse("Intervalle de temps nul : Réessayer");
+                     },
+                     [&] {
+                         if (number(ParameterDialog::Mass) == 0) refuse("Masse nulle : Réessayer");
+                     },
+                     [&] {
+                         const double m = number(ParameterDialog::Mass);
+                         const double g = number(ParameterDialog::Gravity);
+                         inRange(m, false);
+                         inRange(g, true);
+                         s.params.mass = m;
+                         s.params.gravity = g;
+                     },
+                     [&] {
+                         if (!weightAccepted()) throw Stopped{};
+                     },
+                     [&] {
+                         const double n = number(ParameterDialog::MaxPoints);
+                         if (n < 10 || n > 1000000) refuse("Saisie incorrecte : Réessayer");
+                     },
+                     [&] {
+                         inRange(number(ParameterDialog::Dt), false);
+                         inRange(number(ParameterDialog::Charge), true);
+                     },
+                     [&] {
+                         s.params.dt = number(ParameterDialog::Dt);
+                         s.params.mass = number(ParameterDialog::Mass);
+                         s.params.charge = number(ParameterDialog::Charge);
+                         s.params.gravity = number(ParameterDialog::Gravity);
+                         s.params.maxPoints = number(ParameterDialog::MaxPoints);
+                         window_.refreshParameterLabels();
+                     },
+                     [&] { showAcquisitionDt(); },
+                     [&] {
+                         // OK on the "g" tab applies the field at once.
+                         if (tab == ParameterDialog::Gravity) {
+                             window_.setCommandCode(commands::FieldG);
+                             fields_.gravity();
+                         }
+                     },
+                     [&] { dialog_->hide(); },
+                 },
+                 policy);
     } catch (const Stopped&) {
         // m and g may be stored already: the labels show what is in force.
         window_.refreshParameterLabels();

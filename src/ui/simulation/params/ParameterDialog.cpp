@@ -107,7 +107,8 @@ void ParameterDialog::focusCurrentBox()
 bool ParameterDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // The space bar turns the page instead of typing a blank.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
         for (QLineEdit* b : boxes_) {
             if (b == watched) {
                 showNextTab();

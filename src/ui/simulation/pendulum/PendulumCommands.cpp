@@ -73,12 +73,13 @@ void PendulumCommands::prepareScene()
     scaleBox->setEnabled(false);
     window_.scale().setUnit(QStringLiteral("m"));
     const auto shown = parseNumber(scaleBox->text(), s.decimalComma);
-    const double scale = shown && *shown > 0 ? *shown / kUnitsPerCentimetre : kPendulumMetresPerUnit;
+    const double scale = shown && *shown > 0 ? *shown / kUnitsPerCentimetre
+                                             : kPendulumMetresPerUnit;
     s.frame.metresPerUnit = scale;
 
-    const CanvasPoint origin =
-        pendulumOrigin(scale, window_.width() * kTwipsPerPixel, window_.height() * kTwipsPerPixel,
-                       window_.isMaximized());
+    const CanvasPoint origin = pendulumOrigin(scale, window_.width() * kTwipsPerPixel,
+                                              window_.height() * kTwipsPerPixel,
+                                              window_.isMaximized());
     s.frame.originX = origin.x;
     s.frame.originY = origin.y;
 }
@@ -121,10 +122,11 @@ PendulumCommands::Pass PendulumCommands::setUpOnce()
     p.wireLength = *length;
     p.lastWireLength = *length;
 
-    const std::optional<double> degrees = askNumber(
-        QStringLiteral("Angle initial du fil par rapport à la verticale en ° : "),
-        QStringLiteral("Angle initial"),
-        formatNumber(radiansToDegrees(p.lastInitialAngle), QStringLiteral("##0.0"), s.decimalComma));
+    const std::optional<double> degrees =
+        askNumber(QStringLiteral("Angle initial du fil par rapport à la verticale en ° : "),
+                  QStringLiteral("Angle initial"),
+                  formatNumber(radiansToDegrees(p.lastInitialAngle), QStringLiteral("##0.0"),
+                               s.decimalComma));
     if (!degrees) return Pass::Ended;
     if (std::isnan(*degrees)) return Pass::Again;
     const double theta = degreesToRadians(*degrees);

@@ -72,10 +72,7 @@ struct CanvasFixture : vortilo::testing::ScriptedWindow {
         moveTo(to);
         release(to);
     }
-    QRgb pixelAt(QPointF user) const
-    {
-        return widget()->surface().image().pixel(pixel(user));
-    }
+    QRgb pixelAt(QPointF user) const { return widget()->surface().image().pixel(pixel(user)); }
 };
 
 }  // namespace vortilo::test

@@ -14,8 +14,8 @@ using namespace vortilo::test;
 namespace {
 
 const char* const kFlagNames[kPointerFlagCount] = {
-    "Segment", "Rectangle", "Circle",   "Freehand",  "Eraser",  "Text",     "Origin",   "NewOrigin",
-    "Zoom",    "Velocity",  "Field",    "Force",     "ForceDrag", "Measure", "Distance", "Angle"};
+    "Segment", "Rectangle", "Circle", "Freehand", "Eraser",    "Text",    "Origin",   "NewOrigin",
+    "Zoom",    "Velocity",  "Field",  "Force",    "ForceDrag", "Measure", "Distance", "Angle"};
 
 // Logs every call it gets as "Flag.event".
 struct Recorder : GestureHandler {
@@ -27,7 +27,10 @@ struct Recorder : GestureHandler {
         log->append(name + QStringLiteral(".press"));
         nearest = e.nearestPoint;
     }
-    void move(CanvasInteraction&, GestureEvent&) override { log->append(name + QStringLiteral(".move")); }
+    void move(CanvasInteraction&, GestureEvent&) override
+    {
+        log->append(name + QStringLiteral(".move"));
+    }
     void release(CanvasInteraction&, GestureEvent&) override
     {
         log->append(name + QStringLiteral(".release"));
@@ -128,21 +131,20 @@ void TestCanvasInteraction::dispatchFollowsTheModes_data()
                                << "Rectangle.move Rectangle.release";
     QTest::newRow("circle follows the pointer without a gesture")
         << flags({F::Circle}) << 0 << false << text << "Circle.move Circle.move Circle.release";
-    QTest::newRow("freehand has no release") << flags({F::Freehand, F::Eraser}) << 0 << false
-                                             << text << "Freehand.move";
+    QTest::newRow("freehand has no release")
+        << flags({F::Freehand, F::Eraser}) << 0 << false << text << "Freehand.move";
     QTest::newRow("zoom") << flags({F::Zoom}) << 0 << false << text << "Zoom.move Zoom.release";
-    QTest::newRow("initial velocity") << flags({F::Velocity}) << 0 << false << text
-                                      << "Velocity.move Velocity.release";
-    QTest::newRow("electric field") << flags({F::Field}) << 0 << false << text
-                                    << "Field.move Field.release";
+    QTest::newRow("initial velocity")
+        << flags({F::Velocity}) << 0 << false << text << "Velocity.move Velocity.release";
+    QTest::newRow("electric field")
+        << flags({F::Field}) << 0 << false << text << "Field.move Field.release";
     QTest::newRow("force ends the release before the drawing tools")
         << flags({F::Force, F::Segment}) << 0 << false << text
         << "Segment.move Force.move Force.release";
-    QTest::newRow("force move comes first")
-        << flags({F::ForceDrag, F::Zoom}) << 0 << false << text
-        << "Zoom.move ForceDrag.release Zoom.release";
-    QTest::newRow("position tool") << flags({F::Measure}) << 3 << false << text
-                                   << "Measure.move Measure.move Measure.release";
+    QTest::newRow("force move comes first") << flags({F::ForceDrag, F::Zoom}) << 0 << false << text
+                                            << "Zoom.move ForceDrag.release Zoom.release";
+    QTest::newRow("position tool")
+        << flags({F::Measure}) << 3 << false << text << "Measure.move Measure.move Measure.release";
     QTest::newRow("velocity tool takes the press, not the vector")
         << flags({F::Measure, F::Velocity}) << 3 << false << text
         << "Measure.move Measure.press Measure.move Measure.release";
@@ -151,15 +153,14 @@ void TestCanvasInteraction::dispatchFollowsTheModes_data()
     QTest::newRow("energy tool without points")
         << flags({F::Measure, F::Rectangle}) << 0 << false << text
         << "Measure.move Measure.move Measure.release";
-    QTest::newRow("origin then pending text") << flags({F::Origin, F::Text}) << 0 << false << text
-                                              << "Origin.press Text.press";
-    QTest::newRow("text without a typed text") << flags({F::Text}) << 0 << false << QString()
-                                               << "";
+    QTest::newRow("origin then pending text")
+        << flags({F::Origin, F::Text}) << 0 << false << text << "Origin.press Text.press";
+    QTest::newRow("text without a typed text") << flags({F::Text}) << 0 << false << QString() << "";
     QTest::newRow("pending text placed whatever the tool")
         << flags({F::Text, F::Segment}) << 0 << false << text
         << "Text.press Segment.move Segment.release";
-    QTest::newRow("new origin ends the press") << flags({F::NewOrigin, F::Origin}) << 0 << false
-                                               << text << "NewOrigin.press";
+    QTest::newRow("new origin ends the press")
+        << flags({F::NewOrigin, F::Origin}) << 0 << false << text << "NewOrigin.press";
     QTest::newRow("no new origin on a measured trajectory")
         << flags({F::NewOrigin, F::Origin}) << 3 << true << text << "Origin.press";
 }
@@ -206,16 +207,15 @@ void TestCanvasInteraction::pressSetsTheAnchor_data()
 
     QTest::newRow("inside") << QPointF() << QPointF(3000, 3000) << QPointF(3000, 3000)
                             << QPointF(3000, 3000) << 0;
-    QTest::newRow("near the left border") << QPointF() << QPointF(1020, 3000)
-                                          << QPointF(1050, 3000) << QPointF(1050, 3000) << 1;
-    QTest::newRow("near a corner, two beeps") << QPointF() << QPointF(11690, 7190)
-                                              << QPointF(11650, 7150) << QPointF(11650, 7150)
-                                              << 2;
-    QTest::newRow("outside the area") << QPointF() << QPointF(200, 100) << QPointF(1050, 950)
-                                      << QPointF(1050, 950) << 2;
+    QTest::newRow("near the left border")
+        << QPointF() << QPointF(1020, 3000) << QPointF(1050, 3000) << QPointF(1050, 3000) << 1;
+    QTest::newRow("near a corner, two beeps")
+        << QPointF() << QPointF(11690, 7190) << QPointF(11650, 7150) << QPointF(11650, 7150) << 2;
+    QTest::newRow("outside the area")
+        << QPointF() << QPointF(200, 100) << QPointF(1050, 950) << QPointF(1050, 950) << 2;
     // Each coordinate of the anchor is tested for 0 on its own.
-    QTest::newRow("x already set") << QPointF(2000, 0) << QPointF(3000, 3000)
-                                   << QPointF(2000, 3000) << QPointF(3000, 3000) << 0;
+    QTest::newRow("x already set") << QPointF(2000, 0) << QPointF(3000, 3000) << QPointF(2000, 3000)
+                                   << QPointF(3000, 3000) << 0;
 }
 
 void TestCanvasInteraction::pressSetsTheAnchor()
@@ -244,8 +244,8 @@ void TestCanvasInteraction::rightClick_data()
     using F = PointerFlag;
     QTest::newRow("idle, no trajectory") << QList<int>() << 0 << false << "mnufich";
     QTest::newRow("idle, with a trajectory") << QList<int>() << 5 << false << "mnuoutils";
-    QTest::newRow("origin mode is left to the menu") << flags({F::Origin}) << 0 << false
-                                                     << "mnufich";
+    QTest::newRow("origin mode is left to the menu")
+        << flags({F::Origin}) << 0 << false << "mnufich";
     QTest::newRow("zoom") << flags({F::Zoom}) << 0 << false << "";
     QTest::newRow("measuring tool") << flags({F::Measure, F::Distance}) << 5 << false << "";
     QTest::newRow("segment") << flags({F::Segment}) << 0 << false << "";
@@ -374,10 +374,10 @@ void TestCanvasInteraction::failingHandler_data()
     QTest::addColumn<bool>("reset");
 
     const int retry = int(MessageAnswer::Retry), cancel = int(MessageAnswer::Cancel);
-    QTest::newRow("retry, then it works") << int(errors::IndexOutOfRange) << 1 << QList<int>{retry}
-                                          << 2 << false;
-    QTest::newRow("cancel resets the modes") << int(errors::IndexOutOfRange) << 5
-                                             << QList<int>{cancel} << 1 << true;
+    QTest::newRow("retry, then it works")
+        << int(errors::IndexOutOfRange) << 1 << QList<int>{retry} << 2 << false;
+    QTest::newRow("cancel resets the modes")
+        << int(errors::IndexOutOfRange) << 5 << QList<int>{cancel} << 1 << true;
     QTest::newRow("an error not in the table resets at once")
         << int(errors::TypeMismatch) << 5 << QList<int>() << 1 << true;
 }

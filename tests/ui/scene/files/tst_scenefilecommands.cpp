@@ -1,4 +1,3 @@
-#include "ui/support/ScriptedWindow.h"
 #include "scene/SceneFile.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
@@ -7,6 +6,7 @@
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/params/ParameterCommands.h"
 #include "ui/simulation/params/ParameterDialog.h"
+#include "ui/support/ScriptedWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -150,10 +150,14 @@ void TestSceneFileCommands::saveProposal_data()
     QTest::addColumn<int>("proposedIndex");
     QTest::addColumn<bool>("withPoints");
 
-    QTest::newRow("no trajectory: .dat") << false << "a" << "a.dat" << 1 << false;
-    QTest::newRow("trajectory: .tra") << true << "b" << "b.tra" << 2 << true;
-    QTest::newRow("trajectory under .dat") << true << "c.dat" << "c.dat" << 2 << false;
-    QTest::newRow("upper-case TRA is data") << true << "d.TRA" << "d.TRA" << 2 << false;
+    QTest::newRow("no trajectory: .dat") << false << "a"
+                                         << "a.dat" << 1 << false;
+    QTest::newRow("trajectory: .tra") << true << "b"
+                                      << "b.tra" << 2 << true;
+    QTest::newRow("trajectory under .dat") << true << "c.dat"
+                                           << "c.dat" << 2 << false;
+    QTest::newRow("upper-case TRA is data") << true << "d.TRA"
+                                            << "d.TRA" << 2 << false;
 }
 
 void TestSceneFileCommands::saveProposal()
@@ -170,7 +174,8 @@ void TestSceneFileCommands::saveProposal()
     QCOMPARE(f.session().mainDialog.filterIndex, proposedIndex);
     QCOMPARE(Fixture::bytes(f.path(written)), sceneFileBytes(f.session(), withPoints));
     QCOMPARE(f.session().settings.exportKind, withPoints ? 2 : 1);
-    QCOMPARE(f.session().mainDialog.defaultExt, withPoints ? QStringLiteral("tra") : QStringLiteral("dat"));
+    QCOMPARE(f.session().mainDialog.defaultExt,
+             withPoints ? QStringLiteral("tra") : QStringLiteral("dat"));
 }
 
 void TestSceneFileCommands::overwriteQuestion_data()
@@ -192,11 +197,13 @@ void TestSceneFileCommands::overwriteQuestion()
 
     const auto messages = f.dialogs->messages();
     QCOMPARE(int(messages.size()), 1);
-    QCOMPARE(messages[0].text, QStringLiteral("scene.dat existe déjà. Voulez-vous le remplacer ? "));
+    QCOMPARE(messages[0].text,
+             QStringLiteral("scene.dat existe déjà. Voulez-vous le remplacer ? "));
     QCOMPARE(messages[0].title, QStringLiteral("Enregistrement"));
     QCOMPARE(messages[0].icon, MessageIcon::Question);
     QCOMPARE(messages[0].buttons, MessageButtons::YesNo);
-    QCOMPARE(Fixture::bytes(file), replace ? sceneFileBytes(f.session(), false) : QByteArray("old"));
+    QCOMPARE(Fixture::bytes(file),
+             replace ? sceneFileBytes(f.session(), false) : QByteArray("old"));
     QCOMPARE(redrawn.count(), replace ? 1 : 0);
     QCOMPARE(f.session().sceneNamed, replace);
     QCOMPARE(f.window->sceneNameText(), replace ? file : QStringLiteral("Sans nom"));
@@ -230,9 +237,10 @@ void TestSceneFileCommands::damagedOpen_data()
     QTest::addColumn<QString>("title");
 
     const QString errorsTitle = QStringLiteral("Gestion des erreurs");
-    QTest::newRow("missing file") << "missing" << "Fichier introuvable" << errorsTitle;
-    QTest::newRow("more points than the arrays") << "points" << "Indice en dehors des limites"
-                                                 << errorsTitle;
+    QTest::newRow("missing file") << "missing"
+                                  << "Fichier introuvable" << errorsTitle;
+    QTest::newRow("more points than the arrays") << "points"
+                                                 << "Indice en dehors des limites" << errorsTitle;
     // Layout errors have no entry in the error table: the format message says it.
     QTest::newRow("file cut short") << "short" << unknownFormatMessage << unknownFormatTitle;
     QTest::newRow("text for a number") << "text" << unknownFormatMessage << unknownFormatTitle;
@@ -315,7 +323,8 @@ void TestSceneFileCommands::openKinds()
     const auto messages = f.dialogs->messages();
     QCOMPARE(int(messages.size()), refused ? 1 : 0);
     if (refused) {
-        QCOMPARE(messages[0].text, QStringLiteral("Ce fichier ne correspond pas à des données pouvant être visualisées dans Vortilo."));
+        QCOMPARE(messages[0].text, QStringLiteral("Ce fichier ne correspond pas à des données "
+                                                  "pouvant être visualisées dans Vortilo."));
         QCOMPARE(messages[0].title, QStringLiteral("Format de fichier"));
         QCOMPARE(messages[0].icon, MessageIcon::Warning);
     }
@@ -328,8 +337,7 @@ void TestSceneFileCommands::openKinds()
     QCOMPARE(images.count(), image ? 1 : 0);
     QCOMPARE(f.session().trajectory.measured, frameStep != 0 || image);
     QCOMPARE(f.session().params.dt, dt);
-    QCOMPARE(f.valueRow(ValueRow::Dt),
-             formatNumber(dt, QStringLiteral("0.0E-00"), true));
+    QCOMPARE(f.valueRow(ValueRow::Dt), formatNumber(dt, QStringLiteral("0.0E-00"), true));
 }
 
 QTEST_MAIN(TestSceneFileCommands)

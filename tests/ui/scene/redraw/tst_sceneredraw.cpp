@@ -1,10 +1,10 @@
-#include "ui/support/ScriptedWindow.h"
 #include "render/RecordingSurface.h"
 #include "render/scene/SceneDrawing.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/support/ScriptedWindow.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -299,8 +299,8 @@ void TestSceneRedraw::replayInOneBatch()
     QCOMPARE(rec.batches, 1);
     // The labels show the last point.
     QCOMPARE(f.value(StripSlot::Vx), formatNumber(1000, s.formats.valueFormat, s.decimalComma));
-    QCOMPARE(f.value(StripSlot::Vy2), formatNumber(1000 * s.params.dt, s.formats.valueFormat,
-                                               s.decimalComma));
+    QCOMPARE(f.value(StripSlot::Vy2),
+             formatNumber(1000 * s.params.dt, s.formats.valueFormat, s.decimalComma));
 }
 
 void TestSceneRedraw::replayCutToMaxPoints_data()

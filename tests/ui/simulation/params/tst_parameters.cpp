@@ -1,4 +1,3 @@
-#include "ui/support/ScriptedWindow.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
 #include "ui/app/CommandGroups.h"
@@ -7,6 +6,7 @@
 #include "ui/simulation/params/ParameterCommands.h"
 #include "ui/simulation/params/ParameterDialog.h"
 #include "ui/simulation/params/PresetFrame.h"
+#include "ui/support/ScriptedWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -119,28 +119,47 @@ void TestParameters::entries_data()
     const QString entry = QStringLiteral("Saisie incorrecte");
     const QString regional = QStringLiteral("Paramètres régionaux");
     const double q = 1.6e-19;
-    QTest::newRow("dt accepted") << true << 0 << "0,02" << 0 << "" << "" << false << 0.02 << 1.0 << q << 8000.0;
+    QTest::newRow("dt accepted") << true << 0 << "0,02" << 0 << ""
+                                 << "" << false << 0.02 << 1.0 << q << 8000.0;
     QTest::newRow("dt with a point, comma locale")
-        << true << 0 << "0.01" << 0 << "Utiliser la virgule au lieu du point" << regional << true << 0.01 << 1.0 << q << 8000.0;
+        << true << 0 << "0.01" << 0 << "Utiliser la virgule au lieu du point" << regional << true
+        << 0.01 << 1.0 << q << 8000.0;
     QTest::newRow("dt with a comma, point locale")
-        << false << 0 << "0,02" << 0 << "Utiliser le point au lieu de la virgule" << regional << true << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("point locale accepted") << false << 0 << "0.02" << 0 << "" << "" << false << 0.02 << 1.0 << q << 8000.0;
-    QTest::newRow("zero dt") << true << 0 << "0" << 0 << "Intervalle de temps nul : Réessayer" << entry << true << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("zero dt, OK of N") << true << 0 << "0" << 4 << "Intervalle de temps nul : Réessayer" << entry << true << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("zero mass, OK of q") << true << 1 << "0" << 2 << "Masse nulle : Réessayer" << entry << true << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("N = 9") << true << 4 << "9" << 4 << "Saisie incorrecte : Réessayer" << entry << true << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("N = 1000001") << true << 4 << "1000001" << 4 << "Saisie incorrecte : Réessayer" << entry << true << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("N = 10") << true << 4 << "10" << 4 << "" << "" << false << 0.01 << 1.0 << q << 10.0;
-    QTest::newRow("N = 1000000") << true << 4 << "1000000" << 4 << "" << "" << false << 0.01 << 1.0 << q << 1e6;
-    QTest::newRow("tiny mass") << true << 1 << "1E-50" << 1 << "Réessayer" << entry << true << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("huge dt") << true << 0 << "1E41" << 0 << "Réessayer" << entry << true << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("neutral mobile") << true << 2 << "0" << 2 << "" << "" << false << 0.01 << 1.0 << 0.0 << 8000.0;
-    QTest::newRow("electron charge") << true << 2 << "-1,6E-19" << 2 << "" << "" << false << 0.01 << 1.0 << -q << 8000.0;
-    QTest::newRow("empty box: nothing happens") << true << 0 << "" << 0 << "" << "" << true << 0.01 << 1.0 << q << 8000.0;
+        << false << 0 << "0,02" << 0 << "Utiliser le point au lieu de la virgule" << regional
+        << true << 0.01 << 1.0 << q << 8000.0;
+    QTest::newRow("point locale accepted") << false << 0 << "0.02" << 0 << ""
+                                           << "" << false << 0.02 << 1.0 << q << 8000.0;
+    QTest::newRow("zero dt") << true << 0 << "0" << 0 << "Intervalle de temps nul : Réessayer"
+                             << entry << true << 0.01 << 1.0 << q << 8000.0;
+    QTest::newRow("zero dt, OK of N")
+        << true << 0 << "0" << 4 << "Intervalle de temps nul : Réessayer" << entry << true << 0.01
+        << 1.0 << q << 8000.0;
+    QTest::newRow("zero mass, OK of q") << true << 1 << "0" << 2 << "Masse nulle : Réessayer"
+                                        << entry << true << 0.01 << 1.0 << q << 8000.0;
+    QTest::newRow("N = 9") << true << 4 << "9" << 4 << "Saisie incorrecte : Réessayer" << entry
+                           << true << 0.01 << 1.0 << q << 8000.0;
+    QTest::newRow("N = 1000001") << true << 4 << "1000001" << 4 << "Saisie incorrecte : Réessayer"
+                                 << entry << true << 0.01 << 1.0 << q << 8000.0;
+    QTest::newRow("N = 10") << true << 4 << "10" << 4 << ""
+                            << "" << false << 0.01 << 1.0 << q << 10.0;
+    QTest::newRow("N = 1000000") << true << 4 << "1000000" << 4 << ""
+                                 << "" << false << 0.01 << 1.0 << q << 1e6;
+    QTest::newRow("tiny mass") << true << 1 << "1E-50" << 1 << "Réessayer" << entry << true << 0.01
+                               << 1.0 << q << 8000.0;
+    QTest::newRow("huge dt") << true << 0 << "1E41" << 0 << "Réessayer" << entry << true << 0.01
+                             << 1.0 << q << 8000.0;
+    QTest::newRow("neutral mobile") << true << 2 << "0" << 2 << ""
+                                    << "" << false << 0.01 << 1.0 << 0.0 << 8000.0;
+    QTest::newRow("electron charge") << true << 2 << "-1,6E-19" << 2 << ""
+                                     << "" << false << 0.01 << 1.0 << -q << 8000.0;
+    QTest::newRow("empty box: nothing happens") << true << 0 << "" << 0 << ""
+                                                << "" << true << 0.01 << 1.0 << q << 8000.0;
     // Another box's text is not checked for its separator: it fails to
     // convert, which ends the command without a message.
-    QTest::newRow("point in another box") << true << 2 << "1.6E-19" << 0 << "" << "" << false << 0.01 << 1.0 << q << 8000.0;
-    QTest::newRow("letters") << true << 4 << "abc" << 4 << "" << "" << false << 0.01 << 1.0 << q << 8000.0;
+    QTest::newRow("point in another box") << true << 2 << "1.6E-19" << 0 << ""
+                                          << "" << false << 0.01 << 1.0 << q << 8000.0;
+    QTest::newRow("letters") << true << 4 << "abc" << 4 << ""
+                             << "" << false << 0.01 << 1.0 << q << 8000.0;
 }
 
 void TestParameters::entries()
@@ -169,7 +188,8 @@ void TestParameters::entries()
         QCOMPARE(messages[0].title, title);
         QCOMPARE(messages[0].icon, MessageIcon::Warning);
         // A refusal refills the dialog from the values in force.
-        QCOMPARE(f.sstab->box(0)->text(), formatNumber(f.session().params.dt, QStringLiteral("0.0E-00"), comma));
+        QCOMPARE(f.sstab->box(0)->text(),
+                 formatNumber(f.session().params.dt, QStringLiteral("0.0E-00"), comma));
     }
     QCOMPARE(f.sstab->isVisible(), stillShown);
     const SimulationParameters& p = f.session().params;
@@ -190,11 +210,16 @@ void TestParameters::weightCheck_data()
     QTest::addColumn<int>("messageCount");
     QTest::addColumn<bool>("stillShown");
 
-    QTest::newRow("p of 9.9 N within 2 %") << QStringList{"p"} << QList<double>{9.9} << "1" << -1 << 0 << false;
-    QTest::newRow("P of 12 N, OK") << QStringList{"P"} << QList<double>{12} << "1" << -1 << 1 << false;
-    QTest::newRow("P of 12 N, Cancel") << QStringList{"P"} << QList<double>{12} << "1,1" << 0 << 1 << true;
-    QTest::newRow("two P") << QStringList{"P", "p"} << QList<double>{12, 5} << "1" << -1 << 2 << false;
-    QTest::newRow("other names") << QStringList{"F", "Poids"} << QList<double>{12, 5} << "1" << -1 << 0 << false;
+    QTest::newRow("p of 9.9 N within 2 %")
+        << QStringList{"p"} << QList<double>{9.9} << "1" << -1 << 0 << false;
+    QTest::newRow("P of 12 N, OK")
+        << QStringList{"P"} << QList<double>{12} << "1" << -1 << 1 << false;
+    QTest::newRow("P of 12 N, Cancel")
+        << QStringList{"P"} << QList<double>{12} << "1,1" << 0 << 1 << true;
+    QTest::newRow("two P") << QStringList{"P", "p"} << QList<double>{12, 5} << "1" << -1 << 2
+                           << false;
+    QTest::newRow("other names") << QStringList{"F", "Poids"} << QList<double>{12, 5} << "1" << -1
+                                 << 0 << false;
     QTest::newRow("P of zero") << QStringList{"P"} << QList<double>{0} << "1" << -1 << 1 << false;
 }
 
@@ -231,11 +256,12 @@ void TestParameters::weightCheck()
     QCOMPARE(f.session().params.maxPoints, stillShown ? 8000.0 : 5000.0);
     if (QTest::currentDataTag() == QByteArray("P of 12 N, Cancel")) {
         QCOMPARE(messages[0].text,
-                 QStringLiteral("Attention ! Une force nommée P a été définie. Sa valeur est de 12,00 N.\n"
-                                "Si elle représente le poids de l'objet, elle doit être telle que P = mg.\n"
-                                "Or, le produit mg vaut 10,79 N.\n"
-                                "Pour modifier la valeur de m ou de g, cliquer sur Annuler.\n"
-                                "Pour conserver tout de même les valeurs de m et g, clicker sur OK"));
+                 QStringLiteral(
+                     "Attention ! Une force nommée P a été définie. Sa valeur est de 12,00 N.\n"
+                     "Si elle représente le poids de l'objet, elle doit être telle que P = mg.\n"
+                     "Or, le produit mg vaut 10,79 N.\n"
+                     "Pour modifier la valeur de m ou de g, cliquer sur Annuler.\n"
+                     "Pour conserver tout de même les valeurs de m et g, clicker sur OK"));
     }
 }
 
@@ -288,10 +314,18 @@ void TestParameters::acquisitionStatusText_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("video");
     QTest::addColumn<QString>("image");
-    QTest::newRow("avi") << "/films/chute.avi" << "dt = 20 ms" << "";
-    QTest::newRow("AVI is not a video here") << "/films/chute.AVI" << "" << "";
-    QTest::newRow("JPG") << "/images/img01.JPG" << "" << "dt = 20 ms";
-    QTest::newRow("scene") << "/scenes/a.dat" << "" << "";
+    QTest::newRow("avi") << "/films/chute.avi"
+                         << "dt = 20 ms"
+                         << "";
+    QTest::newRow("AVI is not a video here") << "/films/chute.AVI"
+                                             << ""
+                                             << "";
+    QTest::newRow("JPG") << "/images/img01.JPG"
+                         << ""
+                         << "dt = 20 ms";
+    QTest::newRow("scene") << "/scenes/a.dat"
+                           << ""
+                           << "";
 }
 
 void TestParameters::acquisitionStatusText()
@@ -322,13 +356,16 @@ void TestParameters::presets_data()
 
     // The session starts from dt 0.02, m 2, q 3e-19, N 9000, 2 m per cm, so
     // that "Inchangés" shows it changes nothing.
-    QTest::newRow("Inchangés") << 0 << 0.02 << 2.0 << 3e-19 << 9000.0 << 2 / 390.0 << 10 / 390.0 << 0 << "2,00E0";
-    QTest::newRow("Projectile") << 1 << 0.01 << 1.0 << 3e-19 << 8000.0 << 1 / 390.0 << 5 / 390.0 << 0 << "1,00E0";
-    QTest::newRow("Electron") << 2 << 1e-11 << 9.1e-31 << -1.6e-19 << 8000.0 << 2.5641025641025643e-05
-                              << 25641.02564102564 << 0 << "1,00E-2";
+    QTest::newRow("Inchangés") << 0 << 0.02 << 2.0 << 3e-19 << 9000.0 << 2 / 390.0 << 10 / 390.0
+                               << 0 << "2,00E0";
+    QTest::newRow("Projectile") << 1 << 0.01 << 1.0 << 3e-19 << 8000.0 << 1 / 390.0 << 5 / 390.0
+                                << 0 << "1,00E0";
+    QTest::newRow("Electron") << 2 << 1e-11 << 9.1e-31 << -1.6e-19 << 8000.0
+                              << 2.5641025641025643e-05 << 25641.02564102564 << 0 << "1,00E-2";
     QTest::newRow("Satellite") << 3 << 5.0 << 720.0 << 3e-19 << 30000.0 << 25641.02564102564
                                << 2.5641025641025643 << 4 << "1,00E7";
-    QTest::newRow("Par défaut") << 4 << 0.01 << 1.0 << 3e-19 << 8000.0 << 1 / 390.0 << 5 / 390.0 << 0 << "1,00E0";
+    QTest::newRow("Par défaut") << 4 << 0.01 << 1.0 << 3e-19 << 8000.0 << 1 / 390.0 << 5 / 390.0
+                                << 0 << "1,00E0";
 }
 
 void TestParameters::presets()

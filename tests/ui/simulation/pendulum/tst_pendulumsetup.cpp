@@ -1,12 +1,12 @@
-#include "ui/support/ScriptedWindow.h"
-#include "ui/shell/MenuTable.h"
 #include "render/RecordingSurface.h"
+#include "render/scene/PendulumDrawing.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
 #include "simulation/Pendulum.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/MenuTable.h"
 #include "ui/simulation/pendulum/PendulumCommands.h"
-#include "render/scene/PendulumDrawing.h"
+#include "ui/support/ScriptedWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,7 +18,6 @@ using namespace vortilo;
 namespace {
 
 struct Fixture : vortilo::testing::ScriptedWindow {
-
     Fixture()
     {
         window->session().decimalComma = true;
@@ -30,8 +29,9 @@ struct Fixture : vortilo::testing::ScriptedWindow {
     QAction& action(MenuId id) { return window->action(id); }
     int inputCount() const
     {
-        return int(std::count_if(dialogs->calls.begin(), dialogs->calls.end(),
-                                 [](const auto& c) { return c.kind == ScriptedDialogs::Kind::Input; }));
+        return int(std::count_if(dialogs->calls.begin(), dialogs->calls.end(), [](const auto& c) {
+            return c.kind == ScriptedDialogs::Kind::Input;
+        }));
     }
 };
 
@@ -55,16 +55,36 @@ void TestPendulumSetUp::questions_data()
     QTest::addColumn<QString>("message");  // empty: accepted
     QTest::addColumn<int>("inputs");
 
-    QTest::newRow("1.2 m") << "1,2" << "10" << "" << 2;
-    QTest::newRow("0.2 m") << "0,2" << "10" << "" << 2;
-    QTest::newRow("1.21 m") << "1,21" << "" << "Longueur du fil trop grande" << 2;
-    QTest::newRow("0.19 m") << "0,19" << "" << "Longueur du fil trop petite" << 2;
-    QTest::newRow("40°") << "1" << "40" << "" << 2;
-    QTest::newRow("41°") << "1" << "41" << "Angle initial trop grand" << 3;
-    QTest::newRow("2°") << "1" << "2" << "Angle initial trop petit" << 3;
-    QTest::newRow("-30°") << "1" << "-30" << "" << 2;
-    QTest::newRow("point in the length") << "1.0" << "" << "Utiliser la virgule au lieu du point" << 2;
-    QTest::newRow("point in the angle") << "1" << "10.5" << "Utiliser la virgule au lieu du point" << 3;
+    QTest::newRow("1.2 m") << "1,2"
+                           << "10"
+                           << "" << 2;
+    QTest::newRow("0.2 m") << "0,2"
+                           << "10"
+                           << "" << 2;
+    QTest::newRow("1.21 m") << "1,21"
+                            << ""
+                            << "Longueur du fil trop grande" << 2;
+    QTest::newRow("0.19 m") << "0,19"
+                            << ""
+                            << "Longueur du fil trop petite" << 2;
+    QTest::newRow("40°") << "1"
+                         << "40"
+                         << "" << 2;
+    QTest::newRow("41°") << "1"
+                         << "41"
+                         << "Angle initial trop grand" << 3;
+    QTest::newRow("2°") << "1"
+                        << "2"
+                        << "Angle initial trop petit" << 3;
+    QTest::newRow("-30°") << "1"
+                          << "-30"
+                          << "" << 2;
+    QTest::newRow("point in the length") << "1.0"
+                                         << ""
+                                         << "Utiliser la virgule au lieu du point" << 2;
+    QTest::newRow("point in the angle") << "1"
+                                        << "10.5"
+                                        << "Utiliser la virgule au lieu du point" << 3;
 }
 
 void TestPendulumSetUp::questions()
@@ -115,7 +135,8 @@ void TestPendulumSetUp::sceneIsPlacedForThePendulum()
     QCOMPARE(calls[0].text, QStringLiteral("Longueur du fil en m : "));
     QCOMPARE(calls[0].title, QStringLiteral("Pendule simple"));
     QCOMPARE(calls[0].defaultText, QStringLiteral("1,0"));
-    QCOMPARE(calls[1].text, QStringLiteral("Angle initial du fil par rapport à la verticale en ° : "));
+    QCOMPARE(calls[1].text,
+             QStringLiteral("Angle initial du fil par rapport à la verticale en ° : "));
     QCOMPARE(calls[1].title, QStringLiteral("Angle initial"));
     QCOMPARE(calls[1].defaultText, QStringLiteral("10,0"));
 
