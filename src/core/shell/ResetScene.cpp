@@ -94,7 +94,6 @@ void resetForces(Session& session)
 void resetRun(Session& session)
 {
     RunState& run = session.run;
-    run.timerTick = false;
     run.vx = run.vy = 0;
 
     // Stop limits at the borders: right for x, top for y (metres from O, y up).

@@ -15,7 +15,6 @@ struct RunState {
     double xStop = 0, yStop = 0;  // relative to O, Y up
     bool xStopBelow = false, yStopBelow = false;
     double baseAccelX = 0, baseAccelY = 0;
-    bool timerTick = false;
 };
 
 // Drawing options of the run.

@@ -100,7 +100,6 @@ void TestResetScene::sceneReturnsToStartUpState()
     session.fields.electricDrawn = true;
     session.fields.magneticStep = 0.1;
     session.trajectory.pointCount = 120;
-    session.run.timerTick = true;
     session.run.xStopBelow = true;
     session.annotations.segments.count = 4;
     session.annotations.texts.count = 2;
@@ -153,7 +152,6 @@ void TestResetScene::sceneReturnsToStartUpState()
     QCOMPARE(session.fields.magneticStep, 0.001);
 
     QCOMPARE(session.trajectory.pointCount, 0);
-    QVERIFY(!session.run.timerTick);
     // Stop limits on the right and top borders, in metres from the (absent) origin.
     QCOMPARE(session.run.xStop, 11700.0 / 390.0);
     QCOMPARE(session.run.yStop, -700.0 / 390.0);
