@@ -53,7 +53,7 @@ void TestProjectilePath::tracedProjectileIsAParabola()
 
     QAction* trace = &f.window->action(MenuId::mnutrace);
     trace->trigger();
-    // The run is driven by the window's timer; Tracé is greyed until it
+    // The run is driven by its own timer; Tracé is greyed until it
     // ends (the mobile leaves the drawing area).
     QVERIFY(!trace->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(trace->isEnabled(), 20000);
