@@ -76,8 +76,6 @@ void LabelStrip::setShown(std::initializer_list<StripSlot> places, bool shown)
     for (StripSlot slot : places) setShown(slot, shown);
 }
 
-bool LabelStrip::isShown(StripSlot slot) const { return !caption(slot).isHidden(); }
-
 void LabelStrip::showCaptions(std::initializer_list<QString> captions)
 {
     auto text = captions.begin();

@@ -34,7 +34,6 @@ public:
     // Caption and value together.
     void setShown(StripSlot slot, bool shown);
     void setShown(std::initializer_list<StripSlot> places, bool shown);
-    bool isShown(StripSlot slot) const;
     // The first places take these captions and are shown, the others hidden.
     void showCaptions(std::initializer_list<QString> captions);
     // Every value label gets the same text (the pattern shown after a reset).

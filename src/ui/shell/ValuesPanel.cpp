@@ -11,16 +11,15 @@ ValuesPanel::ValuesPanel(QWidget* parent) : QGroupBox(QStringLiteral("Valeurs"),
     struct Row {
         const char* name;
         const char* text;
-        int value;    // ValueRow of a value label, -1 otherwise
-        int caption;  // ValueRow of a caption, -1 otherwise
+        int value;  // ValueRow of a value label, -1 otherwise
     };
     // Rows in display order; the Lblparam indexes follow the parameter tabs.
     static constexpr Row rows[] = {
-        {"etiquette6", "", -1, -1},  {"Lblparam(2)", "dt(s) :", -1, 0},
-        {"lbldt", "1,0E-02", 0, -1}, {"Lblparam(1)", "m(kg) :", -1, 1},
-        {"lblm", "1,0E0", 1, -1},    {"Lblparam(3)", "q(C) :", -1, 2},
-        {"lblq", "1,6E-19", 2, -1},  {"Lblparam(4)", "g(N/kg) :", -1, 3},
-        {"lblg", "9,81", 3, -1},
+        {"etiquette6", "", -1},  {"Lblparam(2)", "dt(s) :", -1},
+        {"lbldt", "1,0E-02", 0}, {"Lblparam(1)", "m(kg) :", -1},
+        {"lblm", "1,0E0", 1},    {"Lblparam(3)", "q(C) :", -1},
+        {"lblq", "1,6E-19", 2},  {"Lblparam(4)", "g(N/kg) :", -1},
+        {"lblg", "9,81", 3},
     };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 2, 4, 2);
@@ -30,7 +29,6 @@ ValuesPanel::ValuesPanel(QWidget* parent) : QGroupBox(QStringLiteral("Valeurs"),
         label->setObjectName(QString::fromUtf8(row.name));
         column->addWidget(label);
         if (row.value >= 0) values_[std::size_t(row.value)] = label;
-        if (row.caption >= 0) captions_[std::size_t(row.caption)] = label;
         rows_.append(label);
     }
     column->addStretch();

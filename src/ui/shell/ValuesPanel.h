@@ -18,8 +18,6 @@ class ValuesPanel : public QGroupBox {
 public:
     explicit ValuesPanel(QWidget* parent = nullptr);
     QLabel& value(ValueRow row) const { return *values_[static_cast<std::size_t>(row)]; }
-    // The caption above a value ("dt(s) :" ...).
-    QLabel& caption(ValueRow row) const { return *captions_[static_cast<std::size_t>(row)]; }
     void setValue(ValueRow row, const QString& text);
     // The large layout shows the nine rows; the small one only dt and m.
     void setLarge(bool large);
@@ -29,7 +27,6 @@ public:
 
 private:
     std::array<QLabel*, 4> values_{};
-    std::array<QLabel*, 4> captions_{};
     QList<QLabel*> rows_;
     bool large_ = true;
 };

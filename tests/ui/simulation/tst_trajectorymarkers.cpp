@@ -1,30 +1,17 @@
 #include "render/RecordingSurface.h"
 #include "render/scene/MarkerPainter.h"
 #include "shell/Session.h"
+#include "support/PointLine.h"
 #include "ui/simulation/TrajectoryMarkers.h"
 
 #include <QtTest>
 
 using namespace vortilo;
+using vortilo::testing::lineOfPoints;
 
 namespace {
 
 using Kind = RecordingSurface::Kind;
-
-// A session with points 1..n on a line, 10 canvas units apart.
-Session lineOfPoints(int n, int style)
-{
-    Session s;
-    s.runOptions.markerStyle = style;
-    s.trajectory.resize(n);
-    const double scale = s.frame.metresPerUnit;
-    for (int i = 1; i <= n; ++i) {
-        s.trajectory.x[std::size_t(i)] = (1000 + 10.0 * i) * scale;
-        s.trajectory.y[std::size_t(i)] = 4000 * scale;
-    }
-    s.trajectory.pointCount = n;
-    return s;
-}
 
 }  // namespace
 
