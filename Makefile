@@ -1,9 +1,14 @@
 # The two commands of the README: `make run` and `make test`.
 # `make format` reformats the files scripts/check-format.sh reports.
+# `make sanitize` builds everything again with clang under the address and
+# undefined-behaviour sanitizers, with the fuzz targets, and runs every test
+# there; `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long.
 BUILD ?= build
+SAN_BUILD ?= build-san
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps configure bench format clean
+.PHONY: run test build deps configure bench format clean sanitize san-build fuzz
 
 run: build
 	./$(BUILD)/bin/vortilo
@@ -22,6 +27,20 @@ configure: deps
 deps:
 	./scripts/install-deps.sh
 
+san-build: deps
+	@if [ ! -f $(SAN_BUILD)/CMakeCache.txt ]; then \
+	  CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVORTILO_SANITIZE=ON -DVORTILO_FUZZ=ON -DVORTILO_BENCH=OFF; \
+	fi
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+
+sanitize: san-build
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+fuzz: san-build
+	./scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
+
 bench: build
 	./scripts/run-benchmarks.sh $(BUILD)
 
@@ -33,4 +52,4 @@ format: deps
 	fi
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

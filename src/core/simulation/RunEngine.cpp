@@ -115,28 +115,6 @@ void RunEngine::startPendulum()
     run.vy = 0;
 }
 
-void RunEngine::refreshForces()
-{
-    const WorldFrame& f = s_.frame;
-    const double s = f.metresPerUnit;
-    left_ = f.areaLeft * s;
-    right_ = f.areaRight * s;
-    top_ = f.areaTop * s;
-    bottom_ = f.areaBottom * s;
-    dt_ = s_.params.dt;
-    if (pendulum_) {
-        law_.originX = f.originX;
-        law_.originY = f.originY;
-        wire_ = effectiveWireLength(s_.pendulum);
-        gravity_ = s_.params.gravity;
-        damping_ = s_.forces.frictionCoefficient;
-        batch_ = &RunEngine::pendulumBatch;
-        return;
-    }
-    law_ = makeLawConstants(s_);
-    batch_ = withLaw(law_, [&]<class Law>() -> Batch { return &RunEngine::generalBatch<Law>; });
-}
-
 StepResult RunEngine::step() { return advance(1); }
 
 StepResult RunEngine::advance(int maxSteps)
@@ -403,6 +381,30 @@ StepResult RunEngine::generalBatch(int maxSteps)
             m.t += h;
             return area.contains(m.x, m.y) ? StepOutcome::Stored : StepOutcome::Outside;
         });
+}
+
+// Defined after generalBatch: the batch pointer taken here instantiates it,
+// and some compilers only do so for a template defined before the use.
+void RunEngine::refreshForces()
+{
+    const WorldFrame& f = s_.frame;
+    const double s = f.metresPerUnit;
+    left_ = f.areaLeft * s;
+    right_ = f.areaRight * s;
+    top_ = f.areaTop * s;
+    bottom_ = f.areaBottom * s;
+    dt_ = s_.params.dt;
+    if (pendulum_) {
+        law_.originX = f.originX;
+        law_.originY = f.originY;
+        wire_ = effectiveWireLength(s_.pendulum);
+        gravity_ = s_.params.gravity;
+        damping_ = s_.forces.frictionCoefficient;
+        batch_ = &RunEngine::pendulumBatch;
+        return;
+    }
+    law_ = makeLawConstants(s_);
+    batch_ = withLaw(law_, [&]<class Law>() -> Batch { return &RunEngine::generalBatch<Law>; });
 }
 
 StepResult RunEngine::pendulumBatch(int maxSteps)
