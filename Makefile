@@ -35,7 +35,7 @@ san-build: deps
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
 sanitize: san-build
-	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 fuzz: san-build

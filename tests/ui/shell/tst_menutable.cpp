@@ -111,7 +111,8 @@ void TestMenuTable::handlerFileBindsTheItem()
             QVERIFY2(it->second == handler,
                      qPrintable(id + QStringLiteral(" is bound in ") + it->second));
     }
-    for (const auto& [id, file] : bound) {
+    for (const auto& binding : bound) {
+        const QString& id = binding.first;
         const auto& table = menuTable();
         const bool known = std::any_of(table.begin(), table.end(),
                                        [&](const MenuEntry& e) { return spelling(e) == id; });
