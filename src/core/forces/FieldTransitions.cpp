@@ -9,17 +9,28 @@ namespace {
 constexpr double kDefaultMagnetic = 0.001;  // T
 constexpr double kSmallestStep = 1e-40;
 constexpr double kLargestStep = 1e40;
+
+// The laws set by the field commands themselves, and constant forces alone.
+bool fieldLaw(ForceLaw law)
+{
+    return law == ForceLaw::ConstantForces || law == ForceLaw::UniformGravity ||
+           law == ForceLaw::Magnetic || law == ForceLaw::Electric;
+}
+
 }  // namespace
 
 void selectLawKeepingFriction(ForceModel& model, ForceLaw law)
 {
+    // g only adds to the base acceleration, which every other law but the
+    // fields' own takes in: a friction, a spring or a central force drawn
+    // on the canvas keeps acting under it.
+    if (law == ForceLaw::UniformGravity && !fieldLaw(model.law)) return;
     const bool frictionLaw = model.law == ForceLaw::FluidFriction ||
                              model.law == ForceLaw::SolidFriction;
     if (!frictionLaw) {
         model.law = law;
         return;
     }
-    if (law == ForceLaw::UniformGravity) return;
     model.frictionKind = model.law == ForceLaw::FluidFriction ? FrictionKind::Fluid
                                                               : FrictionKind::Solid;
     model.law = law;
@@ -30,7 +41,7 @@ void selectUniformGravity(ForceModel& model, FieldDrawing& fields, double g)
     model.gravityX = 0;
     model.gravityY = -g;
     fields.inclinedGravity = 0;
-    if (model.law != ForceLaw::Pendulum) selectLawKeepingFriction(model, ForceLaw::UniformGravity);
+    selectLawKeepingFriction(model, ForceLaw::UniformGravity);
 }
 
 void selectInclinedGravity(ForceModel& model, FieldDrawing& fields, double g, double alphaDegrees)
@@ -39,6 +50,7 @@ void selectInclinedGravity(ForceModel& model, FieldDrawing& fields, double g, do
     fields.inclinedGravity = g * std::sin(alphaDegrees * kAnglePi / 180.0);
     model.gravityX = 0;
     model.gravityY = -fields.inclinedGravity;
+    // Unlike g, the inclined plane replaces the pendulum.
     if (model.law == ForceLaw::Pendulum) model.law = ForceLaw::UniformGravity;
     selectLawKeepingFriction(model, ForceLaw::UniformGravity);
 }
@@ -54,6 +66,15 @@ void setDrawnElectricField(ForceModel& model, FieldDrawing& fields, QPointF tail
     fields.electricBaseX = tail.x() * scale;
     fields.electricBaseY = tail.y() * scale;
     fields.electricDrawn = true;
+}
+
+void setFieldScale(VectorScales& scales, FieldDrawing& fields, double scale)
+{
+    const QPointF tail =
+        rescaledPoint(QPointF(fields.electricBaseX, fields.electricBaseY), scales.field, scale);
+    fields.electricBaseX = tail.x();
+    fields.electricBaseY = tail.y();
+    scales.field = scale;
 }
 
 void selectMagneticField(ForceModel& model, FieldDrawing& fields)
@@ -118,13 +139,15 @@ void removeFields(ForceModel& model, FieldDrawing& fields, RunState& run)
     if (model.magneticField != 0) fields.shownFieldValue = model.magneticField;
     model.magneticField = 0;
     run.baseAccelX = run.baseAccelY = 0;
-    const bool fieldLaw = model.law == ForceLaw::UniformGravity ||
-                          model.law == ForceLaw::Magnetic || model.law == ForceLaw::Electric;
-    if (fieldLaw && model.frictionKind != FrictionKind::None) {
+    // Only a field's own law goes with the fields. A friction, a spring, a
+    // central force or the pendulum is still drawn (and listed) and keeps
+    // acting; so does the friction term of a field, which becomes the law.
+    if (!fieldLaw(model.law)) return;
+    if (model.frictionKind != FrictionKind::None) {
         model.law = model.frictionKind == FrictionKind::Fluid ? ForceLaw::FluidFriction
                                                               : ForceLaw::SolidFriction;
         model.frictionKind = FrictionKind::None;
-    } else if (model.law != ForceLaw::FluidFriction && model.law != ForceLaw::SolidFriction) {
+    } else {
         model.law = ForceLaw::ConstantForces;
     }
 }

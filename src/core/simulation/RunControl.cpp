@@ -30,6 +30,11 @@ void resetStopLimits(RunState& run, const WorldFrame& frame)
     run.yStop = frame.originY - frame.areaTop * frame.metresPerUnit;
 }
 
+int pointsSoFar(const RunState& run, const TrajectoryStore& trajectory)
+{
+    return run.running ? run.pointIndex : trajectory.pointCount;
+}
+
 void reinitialiseTrajectory(TrajectoryStore& trajectory) { trajectory.pointCount = 0; }
 
 }  // namespace vortilo

@@ -20,6 +20,10 @@ void setYStop(RunState& run, double limit);
 // the canvas while an origin exists).
 void resetStopLimits(RunState& run, const WorldFrame& frame);
 
+// The points of the trajectory drawn so far. A run sets pointCount only when
+// it pauses or ends; until then its own index counts the points it stored.
+int pointsSoFar(const RunState& run, const TrajectoryStore& trajectory);
+
 // "Réinitialiser": the trajectory is forgotten, the scene stays.
 void reinitialiseTrajectory(TrajectoryStore& trajectory);
 

@@ -107,7 +107,6 @@ void RunEngine::startPendulum()
     theta_ = p.initialAngle;
     omega_ = 0;
     RunState& run = s_.run;
-    run.yStop = 0;
     const CanvasPoint start = bobPosition(s_.frame, wire_, theta_);
     run.x = start.x;
     run.y = start.y;
@@ -181,7 +180,7 @@ StepResult RunEngine::leave(StepResult result, StepStatus status, Phase next,
     theta_ = m.theta;
     omega_ = m.omega;
     run.xStop = state.xStop;
-    run.yStop = state.yStop;
+    if (!pendulum_) run.yStop = state.yStop;
     phase_ = next;
     result.status = status;
     if (state.first > 0) {
@@ -218,7 +217,14 @@ StepResult RunEngine::runPasses(int maxSteps, int bound, const StepFn& stepFn)
     Motion m{run.x,    run.y,  run.vx, run.vy,
              run.time, theta_, omega_, std::clamp(run.pointIndex, 0, last)};
     double xStop = run.xStop, yStop = run.yStop;
-    const bool xBelow = run.xStopBelow, yBelow = run.yStopBelow;
+    const bool xBelow = run.xStopBelow;
+    bool yBelow = run.yStopBelow;
+    if (pendulum_) {
+        // The bob never goes below O: the pendulum has no y limit. It is kept
+        // to this run, so the session's own limit waits for the next run.
+        yStop = -std::numeric_limits<double>::infinity();
+        yBelow = true;
+    }
     StepResult result;
     int first = 0;
     // Copies, for the exits: the locals themselves never leave the registers.

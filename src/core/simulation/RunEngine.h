@@ -88,7 +88,7 @@ public:
     // SimulationParameters::maxPoints clamped to 0..1000000 (a damaged scene
     // file must not make us allocate without bound). The stop limits are
     // read as they stand in RunState: resetScene (or resetStopLimits) puts
-    // them at the borders, where they never act.
+    // them at the borders, where they never act. The pendulum has no y limit.
     void start();
 
     // One pass of the run loop: end test, stop limits, pause, then one

@@ -9,6 +9,7 @@
 #include "render/scene/PendulumDrawing.h"
 #include "render/scene/SceneVectors.h"
 #include "shell/Session.h"
+#include "simulation/RunControl.h"
 
 #include <algorithm>
 
@@ -93,7 +94,7 @@ int replayedPointCount(const Session& s)
 {
     const TrajectoryStore& t = s.trajectory;
     const double max = s.params.maxPoints;
-    int count = t.pointCount;
+    int count = pointsSoFar(s.run, t);
     if (max >= 0 && count > max) count = static_cast<int>(max);
     return std::clamp(std::min(count, t.capacity()), 0, t.capacity());
 }
@@ -149,7 +150,7 @@ void drawTrajectoryDots(const Session& s, Surface& surface)
 {
     const TrajectoryStore& t = s.trajectory;
     const double scale = s.frame.metresPerUnit;
-    const int n = std::min(t.pointCount, t.capacity());
+    const int n = std::min(pointsSoFar(s.run, t), t.capacity());
     if (n <= 0 || scale <= 0) return;
     for (int i = 1; i <= n; ++i)
         surface.point(QPointF(t.x[i] / scale, t.y[i] / scale), s.colours.trajectory);

@@ -37,8 +37,8 @@ void drawSceneAnnotations(const Session& session, Surface& surface);
 // The pendulum at its start, under the pendulum law only.
 void drawScenePendulum(const Session& session, Surface& surface);
 
-// How many stored points a redraw replays: pointCount cut to maxPoints and to
-// the arrays, whatever a damaged file claimed.
+// How many stored points a redraw replays: those drawn so far (a run's too)
+// cut to maxPoints and to the arrays, whatever a damaged file claimed.
 int replayedPointCount(const Session& session);
 // Stored points first..last: their markers on the canvas in one batch, then
 // on each graph window. Returns what MarkerPainter::plot returns.

@@ -64,8 +64,12 @@ FieldCommands::FieldCommands(MainWindow& window, CanvasInteraction& canvas,
     canvas.addHandler(PointerFlag::Field, &gesture_);
 
     ModifyFrame& frame = modifyFrame;
-    // Modifier B narrows the strip; Annuler gives it back.
+    // Modifier B narrows the strip; Annuler gives it back, and so does the
+    // frame taken over by another vector, whose labels need the whole strip.
     connect(frame.cancelButton(), &QPushButton::clicked, this, &FieldCommands::restoreStrip);
+    connect(&frame, &ModifyFrame::opened, this, [this](ModifyTarget target) {
+        if (target != ModifyTarget::MagneticField) restoreStrip();
+    });
     frame.setTarget(ModifyTarget::ElectricField,
                     {[this] {
                          const Session& s = window_.session();
@@ -211,13 +215,15 @@ void FieldCommands::inclinedGravity()
     eraseGravitySymbols();
     window_.surface().setForeColour(textColour());
     s.scales.gravity = kSymbolScale;
+    const bool pendulum = s.forces.law == ForceLaw::Pendulum;
     selectInclinedGravity(s.forces, s.fields, s.params.gravity, *alpha);
     adoptPendingColour();
     drawGravitySymbol(window_.surface(), s.frame, s.fields.inclinedGravity, s.scales.gravity,
                       QStringLiteral("g'"), s.colours.field);
     showGravityLabels("g'(m/s2)", "g'x(m/s2)", "g'y(m/s2)", s.fields.inclinedGravity, 0,
                       s.forces.gravityY);
-    if (s.frame.zoomFactor == 8) window_.redrawScene();
+    // The pendulum no longer acts: its figure goes with it.
+    if (pendulum || s.frame.zoomFactor == 8) window_.redrawScene();
 }
 
 // ---------------------------------------------------------------- E
@@ -323,18 +329,13 @@ void FieldCommands::acceptElectric()
     eraseElectric();
     s.forces.electricX = e.x;
     s.forces.electricY = e.y;
-    const double oldScale = s.scales.field;
-    const double scale = rescaledVectorScale(e, oldScale);
+    const double scale = rescaledVectorScale(e, s.scales.field);
     if (longerThanTenCentimetres(e, scale)) {
         window_.dialogs().message(QStringLiteral("Tracé impossible"),
                                   QStringLiteral("Modification du champ E"), MessageIcon::Warning);
         return;
     }
-    s.scales.field = scale;
-    const QPointF tail =
-        rescaledPoint(QPointF(s.fields.electricBaseX, s.fields.electricBaseY), oldScale, scale);
-    s.fields.electricBaseX = tail.x();
-    s.fields.electricBaseY = tail.y();
+    setFieldScale(s.scales, s.fields, scale);
     vectorlabels::showScale(window_, scale, QStringLiteral("V/m"), false);
     s.fields.electricAngle = angleOf(e.x, e.y);
     drawElectric(textColour());
@@ -438,6 +439,8 @@ void FieldCommands::acceptMagnetic()
     }
     double bz = angle == 0 ? value : -value;
     frame.hide();
+    // Every way out gives the strip back; a refused Bz opens the frame again.
+    restoreStrip();
 
     if (frame.usesCoordinates()) {
         const auto typed = frame.askComponent(QStringLiteral("Bz : "),
@@ -459,7 +462,6 @@ void FieldCommands::acceptMagnetic()
     adoptPendingColour();
     drawMagneticSymbol(surface, s.frame, bz, s.colours.field);
     showMagneticLabel();
-    restoreStrip();
 }
 
 // ---------------------------------------------------------------- Supprimer

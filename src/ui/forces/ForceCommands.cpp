@@ -128,8 +128,10 @@ void ForceCommands::add()
     if (refuseFullForceList(window_.dialogs(), list, QStringLiteral("Nom"))) return;
     clearBalanceModes(s.balance);
     hideForceTable(window_);
-    vectorlabels::showScale(window_, s.scales.force, kUnit,
-                            !s.scales.forceScaleSet && list.count == 0);
+    // The box takes a scale only for the force about to be drawn: it opens
+    // once that force is named.
+    const bool scaleFree = !s.scales.forceScaleSet && list.count == 0;
+    vectorlabels::showScale(window_, s.scales.force, kUnit, false);
     showForceLabels({0, 0}, 0);
 
     const auto answer = window_.dialogs().input(QStringLiteral("Nom de la force :"),
@@ -146,6 +148,7 @@ void ForceCommands::add()
 
     unfinished_ = appendForce(list, name, s.annotations.pendingColour, s.colours.force);
     canvas_.arm(PointerFlag::Force);
+    vectorlabels::setScaleEnabled(window_, scaleFree);
     window_.setStatusPrompt(pointerPrompt(PointerPrompt::ForceAdd));
     s.forces.law = lawAfterAddingForce(s.forces.law);
 }

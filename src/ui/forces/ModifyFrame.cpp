@@ -92,6 +92,7 @@ void ModifyFrame::open(ModifyTarget modifyTarget, const QString& caption, const 
     show();
     raise();
     value_->setFocus();
+    emit opened(modifyTarget);
 }
 
 bool ModifyFrame::usesCoordinates() const { return coordinates_->isChecked(); }

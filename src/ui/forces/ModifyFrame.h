@@ -71,6 +71,10 @@ public:
     // Places the frame under the scale box.
     void place();
 
+signals:
+    // The frame was shown for a target.
+    void opened(ModifyTarget target);
+
 private:
     MainWindow& window_;
     QLineEdit* value_;

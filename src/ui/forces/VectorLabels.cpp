@@ -23,6 +23,15 @@ QString angleText(MainWindow& window, double degrees)
     return formatNumber(degrees, s.formats.angleFormat, s.decimalComma);
 }
 
+void showCaptions(MainWindow& window, const char* value, const char* x, const char* y,
+                  const char* turnedX, const char* turnedY)
+{
+    if (window.session().frame.axisAngle != 0)
+        window.strip().showCaptions({value, "alpha(°)", x, y, turnedX, turnedY});
+    else
+        window.strip().showCaptions({value, "alpha(°)", x, y});
+}
+
 void showComponents(MainWindow& window, double x, double y, double angle)
 {
     LabelStrip& strip = window.strip();
@@ -30,21 +39,22 @@ void showComponents(MainWindow& window, double x, double y, double angle)
     strip.setValue(StripSlot::Vy, valueText(window, y));
     strip.setValue(StripSlot::V, valueText(window, std::sqrt(x * x + y * y)));
     strip.setValue(StripSlot::Alpha, angleText(window, angle));
+    showTurnedComponents(window, x, y);
+}
+
+void showTurnedComponents(MainWindow& window, double x, double y)
+{
+    const double theta = window.session().frame.axisAngle;
+    if (theta == 0) return;
+    const VectorComponents r = rotatedComponents({x, y}, theta);
+    window.strip().setValue(StripSlot::Vx2, valueText(window, r.x));
+    window.strip().setValue(StripSlot::Vy2, valueText(window, r.y));
 }
 
 void showForce(MainWindow& window, double x, double y, double angle)
 {
-    const double theta = window.session().frame.axisAngle;
-    if (theta != 0)
-        window.strip().showCaptions({"F(N)", "alpha(°)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)"});
-    else
-        window.strip().showCaptions({"F(N)", "alpha(°)", "Fx(N)", "Fy(N)"});
+    showCaptions(window, "F(N)", "Fx(N)", "Fy(N)", "F'x(N)", "F'y(N)");
     showComponents(window, x, y, angle);
-    if (theta != 0) {
-        const VectorComponents r = rotatedComponents({x, y}, theta);
-        window.strip().setValue(StripSlot::Vx2, valueText(window, r.x));
-        window.strip().setValue(StripSlot::Vy2, valueText(window, r.y));
-    }
     window.scale().setUnit(QStringLiteral("N"));
 }
 

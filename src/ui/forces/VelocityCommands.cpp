@@ -67,7 +67,7 @@ QPointF VelocityCommands::tail()
 
 void VelocityCommands::showVelocityLabels()
 {
-    window_.strip().showCaptions({"v(m/s)", "alpha(°)", "vx(m/s)", "vy(m/s)"});
+    vectorlabels::showCaptions(window_, "v(m/s)", "vx(m/s)", "vy(m/s)", "v'x(m/s)", "v'y(m/s)");
 }
 
 void VelocityCommands::define()
@@ -82,6 +82,7 @@ void VelocityCommands::define()
     window_.strip().setValue(StripSlot::Vx, vectorlabels::valueText(window_, s.run.vx));
     window_.strip().setValue(StripSlot::Alpha, QStringLiteral("0"));
     window_.strip().setValue(StripSlot::Vy, vectorlabels::valueText(window_, s.run.vy));
+    vectorlabels::showTurnedComponents(window_, s.run.vx, s.run.vy);
 
     CanvasInteraction& canvas = canvas_;
     canvas.arm(PointerFlag::Velocity);

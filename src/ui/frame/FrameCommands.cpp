@@ -1,5 +1,6 @@
 #include "ui/frame/FrameCommands.h"
 
+#include "forces/FieldTransitions.h"
 #include "frame/FrameMath.h"
 #include "render/Surface.h"
 #include "render/scene/FrameDrawing.h"
@@ -269,6 +270,9 @@ void FrameCommands::enterScale()
                          return;
                      }
                      const ScaleTargets targets = scaleTargets();
+                     // The E arrow keeps its tail where it is drawn.
+                     if (targets.field)
+                         setFieldScale(s.scales, s.fields, *typed / kUnitsPerCentimetre);
                      applyTypedScale(s.frame, s.scales, targets, *typed);
                      if (targets.position) showAreaSize();
                      box->setEnabled(false);

@@ -3,11 +3,11 @@
 #include "render/QtColour.h"
 #include "shell/AppError.h"
 #include "ui/platform/FileFilter.h"
+#include "ui/platform/FontDialog.h"
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -192,24 +192,9 @@ ColourNumber QtDialogs::chooseColour(ColourNumber current)
 FontChoice QtDialogs::chooseFont(const FontChoice& current)
 {
     FocusBack back(parent_);
-    QFont initial(current.name);
-    if (current.size > 0) initial.setPointSizeF(current.size);
-    initial.setBold(current.bold);
-    initial.setItalic(current.italic);
-    initial.setUnderline(current.underline);
-    initial.setStrikeOut(current.strikethrough);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, initial, parent_, QStringLiteral("Police"),
-                                            QFontDialog::DontUseNativeDialog);
-    if (!ok) throw AppError(errors::DialogCancelled);
-    FontChoice chosen = current;  // the colour is not chosen here and stays
-    chosen.name = font.family();
-    chosen.size = font.pointSizeF() > 0 ? font.pointSizeF() : current.size;
-    chosen.bold = font.bold();
-    chosen.italic = font.italic();
-    chosen.underline = font.underline();
-    chosen.strikethrough = font.strikeOut();
-    return chosen;
+    FontDialog dialog(current, parent_);
+    if (dialog.exec() != QDialog::Accepted) throw AppError(errors::DialogCancelled);
+    return dialog.choice();
 }
 
 }  // namespace vortilo

@@ -3,6 +3,7 @@
 #include "render/Surface.h"
 #include "render/scene/SceneDrawing.h"
 #include "shell/NumberFormat.h"
+#include "simulation/RunControl.h"
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ScaleBox.h"
@@ -28,6 +29,11 @@ void refreshLabelStrip(MainWindow& w)
     LabelStrip& strip = w.strip();
     w.scale().setUnit(QStringLiteral("m"));
     w.refreshScaleBox();
+    // A run in progress keeps its labels, the pendulum's angle too.
+    if (s.run.running) {
+        showTrajectoryLabels(w, s.forces.law == ForceLaw::Pendulum);
+        return;
+    }
     if (s.trajectory.pointCount == 0) {
         strip.showCaptions({QStringLiteral("L(m)"), QStringLiteral("h(m)")});
         strip.setValue(StripSlot::V, formatNumber(f.areaWidthMetres(), pattern, s.decimalComma));
@@ -35,18 +41,28 @@ void refreshLabelStrip(MainWindow& w)
                        formatNumber(f.areaHeightMetres(), pattern, s.decimalComma));
         return;
     }
-    strip.setShown({StripSlot::V, StripSlot::Alpha, StripSlot::Vx, StripSlot::Vy, StripSlot::Vy2},
-                   true);
-    strip.setShown(StripSlot::Vx2, false);
-    strip.setCaption(StripSlot::V, QStringLiteral("x(m)"));
-    strip.setCaption(StripSlot::Alpha, QStringLiteral("y(m)"));
-    strip.setCaption(StripSlot::Vx, QStringLiteral("vx(m/s)"));
-    strip.setCaption(StripSlot::Vy, QStringLiteral("vy(m/s)"));
-    strip.setCaption(StripSlot::Vy2, QStringLiteral("t(s)"));
-    w.scaleBox()->setEnabled(false);
+    showTrajectoryLabels(w, false);
 }
 
 }  // namespace
+
+void showTrajectoryLabels(MainWindow& w, bool withAngle)
+{
+    static const struct {
+        StripSlot slot;
+        const char* caption;
+    } rows[] = {{StripSlot::V, "x(m)"},     {StripSlot::Alpha, "y(m)"},
+                {StripSlot::Vx, "vx(m/s)"}, {StripSlot::Vy, "vy(m/s)"},
+                {StripSlot::Vy2, "t(s)"},   {StripSlot::Vx2, "téta (°)"}};
+    LabelStrip& strip = w.strip();
+    for (const auto& row : rows) {
+        strip.setCaption(row.slot, QString::fromUtf8(row.caption));
+        strip.setShown(row.slot, withAngle || row.slot != StripSlot::Vx2);
+    }
+    w.refreshScaleBox();
+    w.scaleBox()->setEnabled(false);
+    w.scale().setUnit(QStringLiteral("m"));
+}
 
 void redrawShellSteps(MainWindow& w, Surface& surface)
 {
@@ -72,7 +88,7 @@ void drawTrajectoryDots(MainWindow& w, Surface& surface)
 {
     Session& s = w.session();
     const TrajectoryStore& t = s.trajectory;
-    const int n = std::min(t.pointCount, t.capacity());
+    const int n = std::min(pointsSoFar(s.run, t), t.capacity());
     if (n <= 0 || s.frame.metresPerUnit <= 0) return;
     drawTrajectoryDots(std::as_const(s), surface);  // the render step
 

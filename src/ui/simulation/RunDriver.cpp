@@ -9,12 +9,11 @@
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
-#include "ui/shell/ScaleBox.h"
+#include "ui/shell/ShellRedraw.h"
 #include "ui/simulation/TrajectoryMarkers.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace vortilo {
@@ -240,22 +239,7 @@ void RunDriver::finish()
 
 void RunDriver::showRunLabels()
 {
-    const Session& s = w_.session();
-    const bool pendulum = s.forces.law == ForceLaw::Pendulum;
-    const struct {
-        StripSlot slot;
-        const char* caption;
-    } rows[] = {{StripSlot::V, "x(m)"},     {StripSlot::Alpha, "y(m)"},
-                {StripSlot::Vx, "vx(m/s)"}, {StripSlot::Vy, "vy(m/s)"},
-                {StripSlot::Vy2, "t(s)"},   {StripSlot::Vx2, "téta (°)"}};
-    LabelStrip& strip = w_.strip();
-    for (const auto& row : rows) {
-        strip.setCaption(row.slot, QString::fromUtf8(row.caption));
-        strip.setShown(row.slot, pendulum || row.slot != StripSlot::Vx2);
-    }
-    w_.refreshScaleBox();
-    w_.scaleBox()->setEnabled(false);
-    w_.scale().setUnit(QStringLiteral("m"));
+    showTrajectoryLabels(w_, w_.session().forces.law == ForceLaw::Pendulum);
 }
 
 void RunDriver::refreshValueLabels()

@@ -150,7 +150,11 @@ void TestForceVectors::fieldCommands_data()
     QTest::newRow("g keeps the pendulum") << 7 << "g" << 7 << -9.81 << 0.0 << 0 << 0;
     QTest::newRow("g after E") << 10 << "g" << 8 << -9.81 << 0.0 << 0 << 0;
     QTest::newRow("g' replaces the pendulum") << 7 << "g'" << 8 << -gp << gp << 0 << 0;
-    QTest::newRow("g' after a spring") << 3 << "g'" << 8 << -gp << gp << 0 << 0;
+    // A law whose force stays drawn and listed keeps acting under g and g'.
+    QTest::newRow("g keeps a spring") << 3 << "g" << 3 << -9.81 << 0.0 << 1 << 1;
+    QTest::newRow("g' keeps a spring") << 3 << "g'" << 3 << -gp << gp << 0 << 0;
+    QTest::newRow("g keeps Newton") << 5 << "g" << 5 << -9.81 << 0.0 << 0 << 0;
+    QTest::newRow("g' keeps Coulomb") << 6 << "g'" << 6 << -gp << gp << 0 << 0;
     QTest::newRow("E") << 8 << "E" << 10 << -9.81 << 0.0 << 0 << 0;
     QTest::newRow("B") << 0 << "B" << 9 << -9.81 << 0.0 << 0 << 0;
     QTest::newRow("Supprimer") << 9 << "Supprimer" << 0 << 0.0 << 0.0 << 0 << 0;
@@ -163,6 +167,13 @@ void TestForceVectors::fieldCommands_data()
         << 1 << "Supprimer" << 1 << 0.0 << 0.0 << 0 << 0;
     QTest::newRow("Supprimer after E with friction")
         << 10 << "Supprimer" << 1 << 0.0 << 0.0 << 1 << 0;
+    QTest::newRow("Supprimer after g with friction")
+        << 8 << "Supprimer" << 2 << 0.0 << 0.0 << 2 << 0;
+    QTest::newRow("Supprimer keeps a spring and its friction")
+        << 3 << "Supprimer" << 3 << 0.0 << 0.0 << 1 << 1;
+    QTest::newRow("Supprimer keeps Newton") << 5 << "Supprimer" << 5 << 0.0 << 0.0 << 0 << 0;
+    QTest::newRow("Supprimer keeps Coulomb") << 6 << "Supprimer" << 6 << 0.0 << 0.0 << 0 << 0;
+    QTest::newRow("Supprimer keeps the pendulum") << 7 << "Supprimer" << 7 << 0.0 << 0.0 << 0 << 0;
 }
 
 void TestForceVectors::fieldCommands()

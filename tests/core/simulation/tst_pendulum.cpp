@@ -11,7 +11,8 @@ using namespace vortilo::testing;
 
 namespace {
 
-// The scene the set-up leaves: 1 cm for 0.1 m, law 7, the y limit at 0 below.
+// The scene the set-up leaves: 1 cm for 0.1 m, law 7, the stop limits on the
+// borders.
 Session pendulumScene(double length, double angle, double damping = 0)
 {
     Session s = sceneAt(kPendulumMetresPerUnit, 6000, 6000);
@@ -20,7 +21,6 @@ Session pendulumScene(double length, double angle, double damping = 0)
     s.pendulum.wireLength = length;
     s.pendulum.initialAngle = angle;
     s.pendulum.angleStore.assign(8001, 0.0);
-    setYStop(s.run, 0);
     s.params.dt = 0.001;
     s.params.maxPoints = 8000;
     return s;
@@ -61,6 +61,8 @@ private slots:
     void startsOnTheSideOfTheAngle();
     void stopsAt8000Points();
     void finAfterPauseKeepsPoints();
+    void noYLimit_data();
+    void noYLimit();
     void goldenRun();
 };
 
@@ -241,6 +243,35 @@ void PendulumTest::finAfterPauseKeepsPoints()
     QCOMPARE(end.reason, EndReason::UserEnded);
     QCOMPARE(s.trajectory.pointCount, 50);
     QCOMPARE(s.pendulum.angleStore[51], 0.0);
+}
+
+void PendulumTest::noYLimit_data()
+{
+    QTest::addColumn<double>("limit");  // NaN: on the top border
+    QTest::addColumn<bool>("below");
+    QTest::newRow("on the border, as a scene file leaves it") << qQNaN() << false;
+    QTest::newRow("0 below") << 0.0 << true;
+    QTest::newRow("0 above") << 0.0 << false;
+    QTest::newRow("just above O") << 0.01 << false;
+}
+
+// The bob starts above O and swings back through it: no y limit may pause
+// the pendulum, and the session's limit is left for the runs of other laws.
+void PendulumTest::noYLimit()
+{
+    QFETCH(double, limit);
+    QFETCH(bool, below);
+    Session s = pendulumScene(1, 0.3);
+    s.params.maxPoints = 3000;
+    if (!std::isnan(limit)) s.run.yStop = limit;
+    s.run.yStopBelow = below;
+    const double yStop = s.run.yStop;
+    RunEngine engine(s);
+    engine.start();
+    const RunSummary summary = engine.runToEnd();
+    QCOMPARE(summary.limitPauses, 0);
+    QCOMPARE(s.run.yStop, yStop);
+    QCOMPARE(s.run.yStopBelow, below);
 }
 
 void PendulumTest::goldenRun()

@@ -1,8 +1,11 @@
 #include "ForcesFixture.h"
 
+#include "render/scene/PendulumDrawing.h"
 #include "shell/NumberFormat.h"
+#include "simulation/Pendulum.h"
 #include "support/Near.h"
 #include "ui/forces/MagneticFrame.h"
+#include "ui/frame/FrameCommands.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include <cmath>
@@ -29,7 +32,9 @@ private slots:
     void gravity();
     void gravityKeepsThePendulum();
     void inclinedGravity();
+    void inclinedGravityReplacesThePendulum();
     void electricGesture();
+    void typedScaleKeepsTheTail();
     void magneticFrame();
     void removeThenBRestoresB();
     void modifyElectric_data();
@@ -38,6 +43,8 @@ private slots:
     void modifyMagnetic();
     void removeFields();
     void stripAndFramesComeBack();
+    void stripComesBackAfterModifyB_data();
+    void stripComesBackAfterModifyB();
 };
 
 void TestFields::gravity()
@@ -106,6 +113,29 @@ void TestFields::inclinedGravity()
     QCOMPARE(s.fields.inclination, 30.0);
 }
 
+void TestFields::inclinedGravityReplacesThePendulum()
+{
+    ForcesFixture f;
+    Session& s = f.session();
+    s.frame.metresPerUnit = kPendulumMetresPerUnit;
+    s.frame.originX = 6000 * s.frame.metresPerUnit;
+    s.frame.originY = 6000 * s.frame.metresPerUnit;
+    s.forces.law = ForceLaw::Pendulum;
+    s.pendulum.wireLength = 1;
+    s.pendulum.initialAngle = 0.3;
+    drawPendulumFigure(s, f.window->surface());
+    // The support, 1 m (3900 canvas units) above O.
+    const QPointF support(6000 + 200, 6000 - 3900);
+    const auto supportColour = static_cast<ColourNumber>(s.forceList.nextColour);
+    QVERIFY(f.pixelsNear(support, supportColour) > 0);
+
+    f.dialogs->queueInput(QStringLiteral("30"));
+    f.trigger(MenuId::mnugsinalpha);
+    QCOMPARE(int(s.forces.law), 8);
+    // The pendulum no longer acts, and is no longer drawn.
+    QCOMPARE(f.pixelsNear(support, supportColour), 0);
+}
+
 void TestFields::electricGesture()
 {
     ForcesFixture f;
@@ -141,6 +171,33 @@ void TestFields::electricGesture()
     // "E" again erases the old arrow.
     f.trigger(MenuId::mnue);
     QCOMPARE(f.pixelsNear((3 * a + b) / 4, s.colours.field), 0);
+}
+
+void TestFields::typedScaleKeepsTheTail()
+{
+    ForcesFixture f;
+    f.window->addCommands<FrameCommands>(f.pieces().canvas);
+    Session& s = f.session();
+    f.trigger(MenuId::mnue);
+    const QPointF from(4000, 4000);
+    f.drag(from, QPointF(4780, 3610));
+    const QPointF tail = f.received(from);
+    const double ex = s.forces.electricX, ey = s.forces.electricY;
+
+    // "E" again opens the box: 1 cm for 20000 V/m.
+    f.trigger(MenuId::mnue);
+    QLineEdit* box = f.window->scaleBox();
+    QVERIFY(box->isEnabled());
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("20000"));
+    QTest::keyClick(box, Qt::Key_Return);
+    VERIFY_NEAR_RELATIVE(s.scales.field, 20000.0 / 390, 1e-12);
+    QVERIFY(s.scales.fieldScaleSet);
+    // The arrow keeps its tail and its value; only its length follows the scale.
+    VERIFY_NEAR(s.fields.electricBaseX / s.scales.field, tail.x(), 1e-6);
+    VERIFY_NEAR(s.fields.electricBaseY / s.scales.field, tail.y(), 1e-6);
+    QCOMPARE(s.forces.electricX, ex);
+    QCOMPARE(s.forces.electricY, ey);
 }
 
 void TestFields::magneticFrame()
@@ -389,6 +446,53 @@ void TestFields::stripAndFramesComeBack()
     QVERIFY(f.modifyFrame().isVisible());
     f.window->resetScene();
     QVERIFY(!f.modifyFrame().isVisible());
+}
+
+void TestFields::stripComesBackAfterModifyB_data()
+{
+    QTest::addColumn<QStringList>("bz");  // typed with the coordinates ticked; "<cancel>"
+    QTest::addColumn<QString>("taken");   // the frame opened for another vector instead
+    QTest::newRow("Bz left empty") << QStringList{""} << "";
+    QTest::newRow("Bz cancelled") << QStringList{"<cancel>"} << "";
+    QTest::newRow("Bz of 0") << QStringList{"0"} << "";
+    QTest::newRow("Bz typed") << QStringList{"0,5"} << "";
+    QTest::newRow("frame taken by E") << QStringList{} << "mnumodifE";
+    QTest::newRow("frame taken by the velocity") << QStringList{} << "mnuvitmodif";
+}
+
+void TestFields::stripComesBackAfterModifyB()
+{
+    QFETCH(QStringList, bz);
+    QFETCH(QString, taken);
+    ForcesFixture f;
+    Session& s = f.session();
+    QWidget* strip = f.window->labelStrip();
+    const int width = strip->width();
+    s.forces.magneticField = -0.003;
+    s.forces.electricX = 30000;
+    s.initialVelocity.vx = 2;
+
+    f.trigger(MenuId::mnumodifB);
+    QVERIFY(strip->width() < width);
+    ModifyFrame& frame = f.modifyFrame();
+    if (taken.isEmpty()) {
+        frame.valueBox()->setText(QStringLiteral("1"));
+        frame.angleBox()->setText(QStringLiteral("0"));
+        frame.coordinatesBox()->setChecked(true);
+        for (const QString& answer : bz) {
+            if (answer == QLatin1String("<cancel>"))
+                f.dialogs->queueInputCancel();
+            else
+                f.dialogs->queueInput(answer);
+        }
+        frame.okButton()->click();
+        QVERIFY(!frame.isVisible());
+    } else {
+        f.trigger(testing::menuIdNamed(taken));
+        QVERIFY(frame.isVisible());
+        QVERIFY(s.vectorEdit.modifyTarget != ModifyTarget::MagneticField);
+    }
+    QCOMPARE(strip->width(), width);
 }
 
 QTEST_MAIN(TestFields)

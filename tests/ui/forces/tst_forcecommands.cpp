@@ -29,6 +29,8 @@ private slots:
     void addWithoutAForce_data();
     void addWithoutAForce();
     void addWithoutItsDragLeavesNoEntry();
+    void scaleBoxWaitsForTheName_data();
+    void scaleBoxWaitsForTheName();
     void weightQuestions_data();
     void weightQuestions();
     void fullListIsRefused();
@@ -141,6 +143,40 @@ void TestForceCommands::addWithoutAForce()
         QCOMPARE(s.forceList.at(2).name, name);
         QVERIFY(s.forceList.at(2).fx > 0);
     }
+}
+
+void TestForceCommands::scaleBoxWaitsForTheName_data()
+{
+    QTest::addColumn<QString>("name");  // "<cancel>" cancels the box
+    QTest::addColumn<bool>("open");
+    QTest::newRow("cancelled name") << "<cancel>" << false;
+    QTest::newRow("empty name") << "" << false;
+    QTest::newRow("first force named") << "P" << true;
+}
+
+// The box takes the force scale only while a force is there to take it.
+void TestForceCommands::scaleBoxWaitsForTheName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, open);
+    ForceCommandsFixture f;
+    Session& s = f.session();
+    if (name == "<cancel>")
+        f.dialogs->queueInputCancel();
+    else
+        f.dialogs->queueInput(name);
+    f.trigger(MenuId::mnuajout);
+    QLineEdit* box = f.window->scaleBox();
+    QCOMPARE(box->isEnabled(), open);
+    QCOMPARE(f.canvas().modes().forceMode, open);
+    QCOMPARE(box->text(), QStringLiteral("1,00E0"));
+    if (!open) return;
+
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("2"));
+    QTest::keyClick(box, Qt::Key_Return);
+    VERIFY_NEAR_RELATIVE(s.scales.force, 2.0 / 390, 1e-12);
+    QVERIFY(s.scales.forceScaleSet);
 }
 
 void TestForceCommands::addWithoutItsDragLeavesNoEntry()

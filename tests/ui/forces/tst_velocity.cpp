@@ -1,5 +1,6 @@
 #include "ForcesFixture.h"
 
+#include "forces/ForceListEditing.h"
 #include "shell/NumberFormat.h"
 #include "support/Near.h"
 #include <QCheckBox>
@@ -28,6 +29,8 @@ private slots:
     void modification();
     void modifyWithoutVelocityDoesNothing();
     void enterKeysOfTheFrame();
+    void turnedAxes_data();
+    void turnedAxes();
 };
 
 void TestVelocity::defineWaitsForTheOrigin()
@@ -249,6 +252,56 @@ void TestVelocity::enterKeysOfTheFrame()
     frame.cancelButton()->click();
     QVERIFY(!frame.isVisible());
     VERIFY_NEAR(s.initialVelocity.vx, -10, 1e-9);
+}
+
+void TestVelocity::turnedAxes_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("axisAngle");
+    for (const char* step : {"Définir", "drawn", "Modifier", "OK"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, axes at 30°").arg(QString::fromUtf8(step))))
+            << QString::fromUtf8(step) << 30.0;
+    QTest::newRow("drawn, axes not turned") << "drawn" << 0.0;
+}
+
+// With turned axes the velocity shows its components along x' and y' too.
+void TestVelocity::turnedAxes()
+{
+    QFETCH(QString, step);
+    QFETCH(double, axisAngle);
+    ForcesFixture f;
+    Session& s = f.session();
+    f.placeOrigin(kOrigin);
+    s.frame.axisAngle = axisAngle;
+    VectorComponents v{0, 0};
+    if (step == "Définir" || step == "drawn") {
+        f.trigger(MenuId::mnuvitdefin);
+        if (step == "drawn") {
+            f.drag(kOrigin, kOrigin + QPointF(390, -780));
+            v = {s.initialVelocity.vx, s.initialVelocity.vy};
+        }
+    } else {
+        s.initialVelocity.vx = 3;
+        s.initialVelocity.vy = 4;
+        f.trigger(MenuId::mnuvitmodif);
+        v = {3, 4};
+        if (step == "OK") {
+            f.modifyFrame().valueBox()->setText(QStringLiteral("10"));
+            f.modifyFrame().angleBox()->setText(QStringLiteral("90"));
+            f.modifyFrame().okButton()->click();
+            v = {0, 10};
+        }
+    }
+
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("v(m/s)"));
+    QCOMPARE(f.shown(StripSlot::Vx2), axisAngle != 0);
+    QCOMPARE(f.shown(StripSlot::Vy2), axisAngle != 0);
+    if (axisAngle == 0) return;
+    QCOMPARE(f.caption(StripSlot::Vx2), QStringLiteral("v'x(m/s)"));
+    QCOMPARE(f.caption(StripSlot::Vy2), QStringLiteral("v'y(m/s)"));
+    const VectorComponents turned = rotatedComponents(v, axisAngle);
+    QCOMPARE(f.value(StripSlot::Vx2), valueText(turned.x));
+    QCOMPARE(f.value(StripSlot::Vy2), valueText(turned.y));
 }
 
 QTEST_MAIN(TestVelocity)

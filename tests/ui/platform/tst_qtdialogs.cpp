@@ -1,8 +1,11 @@
 #include "shell/AppError.h"
 #include "ui/platform/FileFilter.h"
+#include "ui/platform/FontDialog.h"
 #include "ui/platform/QtDialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -52,6 +55,8 @@ private slots:
     void messageTextIsPlain();
     void inputBox();
     void saveDialogConfirmAndCancel();
+    void fontDialogColour_data();
+    void fontDialogColour();
 };
 
 void TestQtDialogs::qtNameFilters_data()
@@ -261,6 +266,59 @@ void TestQtDialogs::saveDialogConfirmAndCancel()
     QCOMPARE(state.filterIndex, 2);
     QCOMPARE(QDir::currentPath(), QFileInfo(existing).absolutePath());
     QDir::setCurrent(before);
+}
+
+void TestQtDialogs::fontDialogColour_data()
+{
+    QTest::addColumn<int>("proposed");
+    QTest::addColumn<QString>("pick");  // empty: left as proposed; "<cancel>": Annuler
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("red picked") << int(paletteColour(0)) << "Rouge" << int(paletteColour(12)) << 16;
+    QTest::newRow("proposed kept") << int(paletteColour(9)) << "" << int(paletteColour(9)) << 16;
+    QTest::newRow("own colour offered")
+        << int(rgbColour(10, 20, 30)) << "" << int(rgbColour(10, 20, 30)) << 17;
+    QTest::newRow("cancelled") << int(paletteColour(0)) << "<cancel>" << 0 << 16;
+}
+
+// Police takes the drawing colour from the font dialog, with the font.
+void TestQtDialogs::fontDialogColour()
+{
+    QFETCH(int, proposed);
+    QFETCH(QString, pick);
+    QFETCH(int, chosen);
+    QFETCH(int, entries);
+    FontChoice current;
+    current.colour = proposed;
+
+    int shownEntries = 0;
+    int shownColour = -1;
+    QString title;
+    whenShown([&](QWidget* dialog) {
+        auto* fonts = qobject_cast<FontDialog*>(dialog);
+        QVERIFY(fonts);
+        title = fonts->windowTitle();
+        QComboBox* box = fonts->colourBox();
+        shownEntries = box->count();
+        shownColour = box->currentData().toInt();
+        if (pick == QLatin1String("<cancel>")) {
+            fonts->reject();
+            return;
+        }
+        if (!pick.isEmpty()) box->setCurrentIndex(box->findText(pick));
+        fonts->accept();
+    });
+    QtDialogs dialogs;
+    if (pick == QLatin1String("<cancel>")) {
+        QCOMPARE(cancelledError([&] { dialogs.chooseFont(current); }), errors::DialogCancelled);
+    } else {
+        const FontChoice got = dialogs.chooseFont(current);
+        QCOMPARE(int(got.colour), chosen);
+        QVERIFY(!got.name.isEmpty());
+    }
+    QCOMPARE(title, QStringLiteral("Police"));
+    QCOMPARE(shownEntries, entries);
+    QCOMPARE(shownColour, proposed);
 }
 
 QTEST_MAIN(TestQtDialogs)

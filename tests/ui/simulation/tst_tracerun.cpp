@@ -15,6 +15,7 @@
 #include "ui/simulation/OptionsWindow.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
+#include "ui/simulation/pendulum/PendulumCommands.h"
 #include "ui/support/ScriptedWindow.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
 #include <QtTest>
@@ -73,6 +75,19 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         s.forces.gravityY = -9.81;
         resetStopLimits(s.run, s.frame);  // as placing the origin does
     }
+    // A pendulum of 1 m let go at 0.3 rad, O at canvas (6000, 6000).
+    void pendulum()
+    {
+        Session& s = session();
+        s.frame.metresPerUnit = kPendulumMetresPerUnit;
+        s.frame.originX = 6000 * s.frame.metresPerUnit;
+        s.frame.originY = 6000 * s.frame.metresPerUnit;
+        s.forces.law = ForceLaw::Pendulum;
+        s.pendulum.wireLength = 1;
+        s.pendulum.initialAngle = 0.3;
+        s.params.maxPoints = 500;
+        resetStopLimits(s.run, s.frame);  // as a scene file leaves them
+    }
     // One point per tick, every `ms` milliseconds.
     void paced(int ms)
     {
@@ -120,6 +135,9 @@ private slots:
     void errorAnswers();
     void centralBodyMessage();
     void pendulumRun();
+    void otherLawAfterPendulum();
+    void redrawDuringRun_data();
+    void redrawDuringRun();
     void newSceneStopsRun();
     void optionsWindow();
     void balanceExerciseBlocksRun();
@@ -462,15 +480,7 @@ void TestTraceRun::pendulumRun()
 {
     Fixture f;
     Session& s = f.session();
-    s.frame.metresPerUnit = kPendulumMetresPerUnit;
-    s.frame.originX = 6000 * s.frame.metresPerUnit;
-    s.frame.originY = 6000 * s.frame.metresPerUnit;
-    s.forces.law = ForceLaw::Pendulum;
-    s.pendulum.wireLength = 1;
-    s.pendulum.initialAngle = 0.3;
-    s.params.maxPoints = 500;
-    resetStopLimits(s.run, s.frame);
-    s.run.yStopBelow = true;  // as the set-up leaves it: a y limit the bob never reaches
+    f.pendulum();
     const Session expected = f.expectedRun();
 
     f.action(MenuId::mnutrace).trigger();
@@ -483,6 +493,76 @@ void TestTraceRun::pendulumRun()
                               expected.pendulum.angleStore[std::size_t(s.trajectory.pointCount)]),
                           QStringLiteral("##0.0"), true));
     QCOMPARE(f.value(StripSlot::Vy2), formatNumber(expected.run.time, s.formats.valueFormat, true));
+}
+
+void TestTraceRun::otherLawAfterPendulum()
+{
+    Fixture f;
+    f.window->addCommands<PendulumCommands>();
+    f.dialogs->queueInput(QStringLiteral("1"));
+    f.dialogs->queueInput(QStringLiteral("10"));
+    f.action(MenuId::mnupendule).trigger();
+    QCOMPARE(f.session().forces.law, ForceLaw::Pendulum);
+
+    // A projectile from O after a redraw: no y limit is waiting for it.
+    f.projectile();
+    f.window->redrawScene();
+    const Session expected = f.expectedRun();
+    f.action(MenuId::mnutrace).trigger();
+    QTRY_VERIFY(f.ended() || f.engine().isPaused());
+    QVERIFY(!f.engine().isPaused());
+    QCOMPARE(f.session().trajectory.pointCount, expected.trajectory.pointCount);
+}
+
+void TestTraceRun::redrawDuringRun_data()
+{
+    QTest::addColumn<bool>("resize");  // or Redessiner between two steps
+    QTest::addColumn<bool>("pendulum");
+    QTest::newRow("Redessiner") << false << false;
+    QTest::newRow("resize") << true << false;
+    QTest::newRow("pendulum, Redessiner") << false << true;
+}
+
+void TestTraceRun::redrawDuringRun()
+{
+    QFETCH(bool, resize);
+    QFETCH(bool, pendulum);
+    Fixture f(true);
+    if (pendulum)
+        f.pendulum();
+    else
+        f.projectile();
+    Session& s = f.session();
+    s.runOptions.markerStyle = 6;
+    f.paced(10);
+    f.action(MenuId::mnutrace).trigger();
+    QTRY_VERIFY(s.run.pointIndex >= 40);
+
+    QSignalSpy redrawn(f.window.get(), &MainWindow::redrawn);
+    const int drawn = s.run.pointIndex;
+    if (resize)
+        f.window->resize(1200, 740);
+    else
+        f.action(MenuId::mnuredessine).trigger();
+    QTRY_VERIFY(redrawn.count() > 0);
+    // With temporisation the points so far come back one per tick.
+    QTRY_VERIFY(!f.redraw->replaying());
+    QVERIFY(f.engine().isRunning());
+
+    const double scale = s.frame.metresPerUnit;
+    const QRgb colour = toQRgb(s.colours.trajectory);
+    for (int i : {drawn / 2, drawn})
+        QCOMPARE(f.pixelAt(s.trajectory.x[std::size_t(i)] / scale + 50,
+                           s.trajectory.y[std::size_t(i)] / scale),
+                 colour);
+    QCOMPARE(f.caption(StripSlot::V), QStringLiteral("x(m)"));
+    QCOMPARE(f.caption(StripSlot::Vy2), QStringLiteral("t(s)"));
+    QVERIFY(f.shown(StripSlot::Vy2));
+    QCOMPARE(f.shown(StripSlot::Vx2), pendulum);
+    QCOMPARE(f.caption(StripSlot::Vx2), QStringLiteral("téta (°)"));
+
+    QTest::mouseClick(f.button(RunButton::cmdfin), Qt::LeftButton);
+    QTRY_VERIFY(f.ended());
 }
 
 void TestTraceRun::newSceneStopsRun()

@@ -7,6 +7,7 @@
 #include "render/scene/SceneVectors.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
+#include "simulation/RunControl.h"
 #include "ui/shell/LabelStrip.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/TrajectoryMarkers.h"
@@ -133,7 +134,8 @@ void SceneRedraw::showFieldValues()
     // The E commands turn the vector from the angle it was drawn at.
     if (m.electricX != 0 || m.electricY != 0)
         s_.fields.electricAngle = angleOf(m.electricX, m.electricY);
-    if (m.magneticField != 0) {
+    // A run in progress keeps its labels.
+    if (m.magneticField != 0 && !s_.run.running) {
         LabelStrip& strip = w_.strip();
         strip.setCaption(StripSlot::V, QStringLiteral("B(T)"));
         strip.setValue(StripSlot::V, formatNumber(std::abs(m.magneticField), s_.formats.valueFormat,
@@ -197,8 +199,19 @@ void SceneRedraw::replayAll(Surface& surface, int count)
 {
     if (count <= 0) return;
     // All markers in one batch, the labels once for the last point.
-    plotMarkers(s_, surface, *painter_, 1, count, openGraphs());
+    plotReplayed(surface, 1, count);
     showPoint(count);
+}
+
+void SceneRedraw::plotReplayed(Surface& surface, int first, int last)
+{
+    // The replay draws the stored line whole. A run in progress keeps its own
+    // segment flag: paused, it still starts a new line when it goes on.
+    RunState& run = s_.run;
+    const bool runSegment = run.newSegment;
+    if (run.running) run.newSegment = false;
+    plotMarkers(s_, surface, *painter_, first, last, openGraphs());
+    if (run.running) run.newSegment = runSegment;
 }
 
 int SceneRedraw::replayInterval() const { return std::clamp(s_.runOptions.timerInterval, 1, 1000); }
@@ -218,10 +231,10 @@ void SceneRedraw::onReplayTick()
     const TrajectoryStore& t = s_.trajectory;
     const int i = replay_.next;
     // The store may have changed under the replay (a new run): stop there.
-    if (i > std::min(t.pointCount, t.capacity())) {
+    if (i > std::min(pointsSoFar(s_.run, t), t.capacity())) {
         replay_.count = 0;
     } else {
-        plotMarkers(s_, *replay_.surface, *painter_, i, i, openGraphs());
+        plotReplayed(*replay_.surface, i, i);
         showPoint(i);
         ++replay_.next;
     }

@@ -68,6 +68,7 @@ private:
     int replayCount();
     void replayAll(Surface& surface, int count);
     void showPoint(int i);
+    void plotReplayed(Surface& surface, int first, int last);
     void startPacedReplay(Surface& surface, int count);
     int replayInterval() const;
     void onReplayTick();

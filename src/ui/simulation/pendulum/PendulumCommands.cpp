@@ -140,9 +140,6 @@ PendulumCommands::Pass PendulumCommands::setUpOnce()
     window_.canvas()->update();
     p.lastInitialAngle = theta;
     s.run.paused = false;
-    // The bob never goes below O: no stop on y.
-    s.run.yStop = 0;
-    s.run.yStopBelow = true;
     return Pass::Done;
 }
 

@@ -126,6 +126,7 @@ void TestPendulumSetUp::questions()
 void TestPendulumSetUp::sceneIsPlacedForThePendulum()
 {
     Fixture f;
+    const RunState limits = f.session().run;
     f.dialogs->queueInput(QStringLiteral("0,5"));
     f.dialogs->queueInput(QStringLiteral("20"));
     f.action(MenuId::mnupendule).trigger();
@@ -156,8 +157,9 @@ void TestPendulumSetUp::sceneIsPlacedForThePendulum()
     QCOMPARE(s.frame.originX, origin.x);
     QCOMPARE(s.frame.originY, origin.y);
     QCOMPARE(int(s.pendulum.angleStore.size()), 8001);
-    QCOMPARE(s.run.yStop, 0.0);
-    QVERIFY(s.run.yStopBelow);
+    // The pendulum run has no y limit of its own; the other runs keep theirs.
+    QCOMPARE(s.run.yStop, limits.yStop);
+    QCOMPARE(s.run.yStopBelow, limits.yStopBelow);
     QVERIFY(!s.run.paused);
 
     // The next set-up proposes the values just given.
