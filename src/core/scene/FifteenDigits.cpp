@@ -1,5 +1,6 @@
 #include "scene/FifteenDigits.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>

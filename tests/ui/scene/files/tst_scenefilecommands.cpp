@@ -97,6 +97,7 @@ private slots:
     void damagedOpen_data();
     void damagedOpen();
     void upperCaseTraOpensAsData();
+    void opensATrajectoryLongerThanTheArrays();
     void openKinds_data();
     void openKinds();
 };
@@ -335,6 +336,31 @@ void TestSceneFileCommands::upperCaseTraOpensAsData()
     QCOMPARE(f.session().settings.exportKind, 1);
     QVERIFY(!f.window->action(MenuId::mnufenetres).isEnabled());
     QCOMPARE(f.window->sceneNameText(), file);
+}
+
+// A session with the start-up N = 8000 opens a longer run saved elsewhere.
+void TestSceneFileCommands::opensATrajectoryLongerThanTheArrays()
+{
+    Fixture f;
+    f.makeTrajectory();
+    Session& s = f.session();
+    constexpr int points = 30000;
+    s.trajectory.resize(points);
+    s.trajectory.pointCount = points;
+    s.trajectory.x[points] = 7.5;
+    f.save(QStringLiteral("longue.tra"));
+    const QByteArray saved = sceneFileBytes(s, true);
+
+    f.trigger(MenuId::mnunouveau);
+    s.trajectory.resize(8000);
+    QCOMPARE(s.params.maxPoints, 8000.0);
+    f.dialogs->calls.clear();
+    f.dialogs->queueMessage(MessageAnswer::Cancel);  // a refusal must not retry for ever
+    f.open(QStringLiteral("longue.tra"));
+    QVERIFY(f.dialogs->messages().empty());
+    QCOMPARE(s.trajectory.pointCount, points);
+    QCOMPARE(s.trajectory.x[points], 7.5);
+    QCOMPARE(sceneFileBytes(s, true), saved);
 }
 
 void TestSceneFileCommands::openKinds_data()
