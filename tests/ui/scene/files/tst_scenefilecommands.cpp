@@ -274,6 +274,7 @@ void TestSceneFileCommands::damagedOpen()
 
     Fixture f;
     f.makeTrajectory();
+    f.session().colours.axes = 0x123456;  // a colour found once in the file
     f.save(QStringLiteral("avant.tra"));
     const QByteArray data = sceneFileBytes(f.session(), false);
     const QByteArray good = sceneFileBytes(f.session(), true);
@@ -282,7 +283,7 @@ void TestSceneFileCommands::damagedOpen()
         Fixture::write(file, data + "1000002" + good.mid(data.size() + 1));
     } else if (damage == QLatin1String("colour")) {
         QByteArray b = good;
-        Fixture::write(file, b.replace(",65535,", ",3E+38,"));
+        Fixture::write(file, b.replace(",1193046,", ",16777216,"));
     } else if (damage == QLatin1String("pipe")) {
         QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     } else if (damage == QLatin1String("short")) {
