@@ -3,10 +3,10 @@
 #include "frame/WorldFrame.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneNumberText.h"
+#include "scene/SceneOpen.h"
 #include "shell/AppError.h"
 #include "shell/ErrorReport.h"
 #include "shell/NumberFormat.h"
-#include "shell/ResetScene.h"
 #include "shell/Session.h"
 #include "simulation/Pendulum.h"
 #include "simulation/RunEngine.h"
@@ -131,12 +131,8 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     s.decimalComma = systemUsesDecimalComma();
     QString step = options->scene;
     try {
-        // No earlier "N" to size the arrays with: take the largest the
-        // parameters accept, so that any valid ".tra" opens.
-        s.params.maxPoints = 1000000;
-        emptyTrajectoryForOpen(s);
-        resetSceneState(s, kCanvasRight, kCanvasBottom);
-        readScene(s, options->scene);
+        // As Ouvrir: the session changes only once the whole file was read.
+        s = readSceneForOpen(s, options->scene);
         finishSceneOpen(s);
 
         const bool pendulumScene = s.forces.law == ForceLaw::Pendulum;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace vortilo;
 
@@ -93,6 +94,9 @@ void TestCli::initTestCase()
     put(QStringLiteral("pendule.dat"), pendulumScene());
     put(QStringLiteral("coupe.dat"), kProjectile.left(kProjectile.size() / 2));
     put(QStringLiteral("notes.txt"), "rien");
+    QCOMPARE(mkfifo(QFile::encodeName(dir_.filePath(QStringLiteral("tube.dat"))).constData(), 0600),
+             0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir_.filePath(QStringLiteral("zero.dat"))));
 }
 
 void TestCli::runsAProjectileScene()
@@ -193,6 +197,11 @@ void TestCli::reportsFileErrors_data()
         << QStringList{"run", "absente.dat", "-o", "x.tra"} << "Fichier introuvable (erreur 53)";
     QTest::newRow("truncated scene") << QStringList{"run", "coupe.dat", "-o", "x.tra"}
                                      << "Entrée au-delà de la fin du fichier (erreur 62)";
+    // A pipe or a device never ends: refused at once.
+    QTest::newRow("named pipe as scene") << QStringList{"run", "tube.dat", "-o", "x.tra"}
+                                         << "Erreur d'E/S du périphérique (erreur 57)";
+    QTest::newRow("link to a device as scene") << QStringList{"run", "zero.dat", "-o", "x.tra"}
+                                               << "Erreur d'E/S du périphérique (erreur 57)";
     QTest::newRow("missing output folder")
         << QStringList{"run", "projectile.dat", "-o", "absent/x.tra"}
         << "Chemin d'accès introuvable (erreur 76)";

@@ -3,68 +3,48 @@
 #include "scene/SceneNumberText.h"
 #include "shell/AppError.h"
 
-#include <QIODevice>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace vortilo {
 
 namespace {
-constexpr qint64 kChunk = 64 * 1024;
-}
 
-SceneFieldReader::SceneFieldReader(QIODevice& device) : device_(device) {}
+// Lambdas rather than functions, so that the scans inline them.
+constexpr auto endsField = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+constexpr auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
 
-int SceneFieldReader::peek()
+}  // namespace
+
+SceneFieldReader::SceneFieldReader(QByteArrayView bytes)
+    : pos_(bytes.data()), end_(bytes.data() + bytes.size())
+{}
+
+bool SceneFieldReader::atEnd() const { return pos_ == end_; }
+
+qsizetype SceneFieldReader::remaining() const { return end_ - pos_; }
+
+QByteArrayView SceneFieldReader::field()
 {
-    if (pos_ >= buffer_.size()) {
-        buffer_ = device_.read(kChunk);
-        pos_ = 0;
-        if (buffer_.isEmpty()) return -1;
-    }
-    return static_cast<unsigned char>(buffer_[pos_]);
-}
-
-int SceneFieldReader::get()
-{
-    const int c = peek();
-    if (c >= 0) ++pos_;
-    return c;
-}
-
-void SceneFieldReader::skipSpaces()
-{
-    while (peek() == ' ' || peek() == '\t') get();
-}
-
-bool SceneFieldReader::atEnd() { return peek() < 0; }
-
-// Eats the comma or line end that closes a field.
-void SceneFieldReader::consumeDelimiter()
-{
-    const int c = get();
-    if (c == '\r' && peek() == '\n') get();
-}
-
-QByteArray SceneFieldReader::field()
-{
-    skipSpaces();
-    if (peek() < 0) throw AppError(errors::InputPastEnd);
-    QByteArray value;
-    auto keep = [&value](int c) {
-        if (value.size() < kMaxFieldBytes) value += static_cast<char>(c);
-    };
-    if (peek() == '"') {
-        get();
-        for (int c = get(); c >= 0 && c != '"'; c = get()) keep(c);
+    const char* p = std::find_if_not(pos_, end_, isBlank);
+    if (p == end_) throw AppError(errors::InputPastEnd);
+    const char* first = p;
+    const char* last = nullptr;
+    if (*p == '"') {
+        first = p + 1;
+        last = std::find(first, end_, '"');
         // Anything after the closing quote up to the delimiter is dropped.
-        for (int c = peek(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = peek()) get();
+        p = std::find_if(last == end_ ? end_ : last + 1, end_, endsField);
     } else {
-        for (int c = peek(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = peek()) keep(get());
-        while (value.endsWith(' ') || value.endsWith('\t')) value.chop(1);
+        p = std::find_if(p, end_, endsField);
+        last = p;
+        while (last > first && isBlank(last[-1])) --last;
     }
-    consumeDelimiter();
-    return value;
+    // The comma or line end that closes the field.
+    if (p != end_) p += (p[0] == '\r' && p + 1 != end_ && p[1] == '\n') ? 2 : 1;
+    pos_ = p;
+    return QByteArrayView(first, std::min<qsizetype>(last - first, kMaxFieldBytes));
 }
 
 double SceneFieldReader::number()

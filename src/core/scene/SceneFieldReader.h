@@ -1,25 +1,26 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-
-class QIODevice;
 
 namespace vortilo {
 
-// Reads the fields of a scene file one by one. Commas and line ends (CR LF,
-// CR or LF) both end a field, so record boundaries do not matter to a reader;
-// a text in double quotes runs to the next double quote. Every failure throws
-// AppError with the number of the error table: 62 when the file ends before
-// the field, 13 when a number field holds something else, 6 when a number is
-// too large for its field.
+// Reads the fields of a scene file one by one from its bytes, held whole in
+// memory. Commas and line ends (CR LF, CR or LF) both end a field, so record
+// boundaries do not matter to a reader; a text in double quotes runs to the
+// next double quote. Every failure throws AppError with the number of the
+// error table: 62 when the file ends before the field, 13 when a number field
+// holds something else, 6 when a number is too large for its field.
 class SceneFieldReader {
 public:
-    explicit SceneFieldReader(QIODevice& device);
+    // The bytes must outlive the reader.
+    explicit SceneFieldReader(QByteArrayView bytes);
 
-    bool atEnd();
+    bool atEnd() const;
+    // Bytes not read yet: each field still to come takes at least one.
+    qsizetype remaining() const;
     // The raw bytes of the next field, quotes removed.
-    QByteArray field();
+    QByteArrayView field();
 
     double number();
     float single();
@@ -28,18 +29,12 @@ public:
     QString text();
 
     // A field longer than this is cut: nothing in a scene needs more, and a
-    // damaged file must not make the reader grow without bound.
+    // damaged file must not make a text grow without bound.
     static constexpr qsizetype kMaxFieldBytes = 65536;
 
 private:
-    int peek();
-    int get();
-    void skipSpaces();
-    void consumeDelimiter();
-
-    QIODevice& device_;
-    QByteArray buffer_;
-    qsizetype pos_ = 0;
+    const char* pos_;
+    const char* end_;
 };
 
 }  // namespace vortilo

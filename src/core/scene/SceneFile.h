@@ -12,18 +12,14 @@ namespace vortilo {
 //
 // Every failure throws AppError with the number of the error table:
 //   52 bad file name, 53 file not found, 76 path not found, 57 the file cannot
-//   be opened or renamed, 61 writing failed (disk full), 62 the file ends too
-//   early, 13 text where a number is expected, 6 a number too large for its
-//   field, 9 a count beyond what the stores hold (also a ".tra" with more
-//   points than the trajectory arrays).
-// A failed read keeps what was read before the failing field; a failed write
-// leaves the previous file whole.
-
-// The Ouvrir sequence, for the window and for the command-line program:
-//   emptyTrajectoryForOpen(session);    // arrays sized with the current maxPoints
-//   resetScene ...;                     // the window's own reset
-//   readScene(session, path);
-//   finishSceneOpen(session);           // then redrawScene
+//   be opened or renamed, or is not a regular file, 61 writing failed (disk
+//   full), 62 the file ends too early, 13 text where a number is expected, 6 a
+//   number too large for its field (a colour beyond 0..0xFFFFFF, a font size
+//   beyond 0..1000), 9 a count or an index beyond what the program holds (also
+//   a ".tra" with more points than the largest run).
+// A failed write leaves the previous file whole. Ouvrir reads through a
+// scratch session (SceneOpen.h), so that a failed read leaves the scene whole.
+//
 // The dialogs stay with the window: the file dialogs, "Format de fichier" for
 // an unknown kind (openedFileKind), and for Enregistrer the overwrite question
 // when sceneTargetExists (overwriteQuestion, Yes/No, question icon, title
@@ -35,7 +31,7 @@ enum class OpenedFileKind { SceneData, SceneTrajectory, Video, Image, Unknown };
 // The kind of a chosen file from the last three characters of its name:
 // "avi", "mpg", "m1v", "dat" and "tra" only in lower case, "bmp", "gif", "jpg"
 // and "dib" in any case. An upper-case "DAT" is Unknown; an upper-case "TRA"
-// is Unknown for Ouvrir and is saved as a data file by Enregistrer.
+// is a data file, for Ouvrir as for Enregistrer.
 OpenedFileKind openedFileKind(const QString& fileName);
 
 // Enregistrer writes the trajectory only when the name ends with "tra".
@@ -76,13 +72,16 @@ QByteArray sceneFileBytes(const Session& session, bool withTrajectory);
 // renamed over the target.
 void writeScene(const Session& session, const QString& path, bool withTrajectory);
 
-// Reads the records into the session; the points too when the name ends with
-// "tra" (exact case). Sets the export kind and the dialog's default extension.
-// The points go into the arrays as they are: emptyTrajectoryForOpen first.
+// Reads the records into the session as it stands; the points too when the
+// name ends with "tra" (exact case), into the arrays grown to the file's
+// point count when they are shorter. Sets the export kind and the dialog's
+// default extension. A failure leaves the session half read: Ouvrir reads
+// into a scratch session (readSceneForOpen).
 void readScene(Session& session, const QString& path);
 
 // Empties the trajectory arrays and sizes them for indexes 0..maxPoints + 1
-// (the pendulum run stores one point more than N).
+// (the pendulum run stores one point more than N); a ".tra" with more points
+// grows them.
 void emptyTrajectoryForOpen(Session& session);
 
 // The parameter boxes show dt, m and q with the parameter pattern and g with

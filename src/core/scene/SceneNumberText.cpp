@@ -1,38 +1,76 @@
 #include "scene/SceneNumberText.h"
 
+#include "scene/FifteenDigits.h"
+
 #include <QStringDecoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vortilo {
 
 namespace {
 
-// printf's %G rule: the E form below 1E-4 and from 10^precision up.
+// Whether text reads back as a finite T, as the scene reader reads it (a
+// single through a double).
 template <typename T>
-QByteArray shortestText(T value, int precision)
+bool readsBack(const char* first, const char* last)
 {
-    if (!std::isfinite(value)) return {};  // written as an unset field, read back as 0
-    if (value == 0) return QByteArrayLiteral("0");
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
-    QByteArray text(buffer, result.ptr - buffer);
-    for (char& c : text)
-        if (c == 'e') c = 'E';
-    if (text.startsWith("0."))
-        text.remove(0, 1);
-    else if (text.startsWith("-0."))
-        text.remove(1, 1);
-    return text;
+    double back = 0;
+    const auto result = std::from_chars(first, last, back);
+    return result.ec == std::errc{} && std::fabs(back) <= std::numeric_limits<T>::max();
+}
+
+// printf's %G rule: the E form below 1E-4 and from 10^precision up; then the
+// file's own touches: a capital E and no zero before the point.
+template <typename T>
+char* realChars(char* first, T value, int precision)
+{
+    if (!std::isfinite(value)) return first;  // written as an unset field, read back as 0
+    if (value == 0) {
+        *first = '0';
+        return first + 1;
+    }
+    char* last = first + kMaxSceneRealChars;
+    char* end = std::to_chars(first, last, value, std::chars_format::general, precision).ptr;
+    // Only values within a rounding step of the largest can round up past it.
+    if (std::fabs(value) > std::numeric_limits<T>::max() * T(0.999) && !readsBack<T>(first, end))
+        end = std::to_chars(first, last, value, std::chars_format::general).ptr;
+
+    char* digits = *first == '-' ? first + 1 : first;
+    if (digits[0] == '0' && digits[1] == '.') {
+        std::memmove(digits, digits + 1, static_cast<std::size_t>(end - digits - 1));
+        --end;
+    }
+    if (char* e = std::find(digits, end, 'e'); e != end) *e = 'E';
+    return end;
 }
 
 }  // namespace
 
-QByteArray sceneDoubleText(double value) { return shortestText(value, 15); }
+char* writeSceneDouble(char* out, double value)
+{
+    if (char* end = writeFifteenDigits(out, value)) return end;
+    return realChars(out, value, 15);
+}
 
-QByteArray sceneSingleText(float value) { return shortestText(value, 7); }
+char* writeSceneSingle(char* out, float value) { return realChars(out, value, 7); }
+
+char* writeSceneInteger(char* out, int value) { return std::to_chars(out, out + 12, value).ptr; }
+
+QByteArray sceneDoubleText(double value)
+{
+    char text[kMaxSceneRealChars];
+    return QByteArray(text, writeSceneDouble(text, value) - text);
+}
+
+QByteArray sceneSingleText(float value)
+{
+    char text[kMaxSceneRealChars];
+    return QByteArray(text, writeSceneSingle(text, value) - text);
+}
 
 QByteArray sceneIntegerText(long long value) { return QByteArray::number(value); }
 
@@ -54,6 +92,15 @@ QByteArray sceneQuotedText(const QString& text)
 std::optional<double> parseSceneNumber(QByteArrayView field)
 {
     if (field.isEmpty()) return 0.0;
+    // The forms this program writes are all plain from_chars forms: take them
+    // as they are; the others (a plus sign, a D exponent, a value out of
+    // range, #TRUE#) go the long way below.
+    {
+        double value = 0;
+        const char* end = field.data() + field.size();
+        const auto result = std::from_chars(field.data(), end, value);
+        if (result.ec == std::errc{} && result.ptr == end && std::isfinite(value)) return value;
+    }
     if (field.compare("#TRUE#", Qt::CaseInsensitive) == 0) return -1.0;
     if (field.compare("#FALSE#", Qt::CaseInsensitive) == 0) return 0.0;
 

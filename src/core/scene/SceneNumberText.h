@@ -9,10 +9,19 @@ namespace vortilo {
 // The value forms of the scene files: a point as decimal separator whatever
 // the locale, no leading zero before the point (".5", "-.25"), the E form with
 // a signed two-digit exponent when the value needs it ("1.6E-19", "1E+25"),
-// at most 15 significant digits for doubles and 7 for single values.
+// at most 15 significant digits for doubles and 7 for single values. A value
+// whose rounded text would not read back (near the largest double, where 15
+// digits round up past it) is written with the shortest text that reads back
+// exactly instead. Infinities and NaN are written as nothing (read back as 0).
 
 QByteArray sceneDoubleText(double value);
 QByteArray sceneSingleText(float value);
+// The same texts written at out, which has room for kMaxSceneRealChars;
+// they return the end of the text. No temporary for each value.
+inline constexpr int kMaxSceneRealChars = 32;
+char* writeSceneDouble(char* out, double value);
+char* writeSceneSingle(char* out, float value);
+char* writeSceneInteger(char* out, int value);  // room for 12
 QByteArray sceneIntegerText(long long value);
 QByteArray sceneBoolText(bool value);  // #TRUE# or #FALSE#
 // The text between double quotes. The format has no escape, so a double quote

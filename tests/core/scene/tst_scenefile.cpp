@@ -1,10 +1,12 @@
 #include "scene/SceneFile.h"
+#include "scene/SceneOpen.h"
 #include "shell/AppError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vortilo;
@@ -147,8 +149,11 @@ private slots:
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void everyTruncationFailsCleanly();
-    void keepsWhatWasReadBeforeAnError();
-    void trajectoryBeyondTheArraysStopsAtTheLastSlot();
+    void failedOpenLeavesTheSceneWhole_data();
+    void failedOpenLeavesTheSceneWhole();
+    void trajectoryLongerThanTheArraysGrowsThem();
+    void nonRegularFilesAreRefused_data();
+    void nonRegularFilesAreRefused();
     void pendulumRunOfNPlusOnePointsReopens();
     void missingFolderOrFileIsReported();
     void failedSaveLeavesOldFileWhole();
@@ -301,11 +306,32 @@ void TestSceneFile::damagedFilesAreRefused_data()
     QTest::newRow("unknown force law") << replaced("8000,8", "8000,12") << errors::IndexOutOfRange;
     QTest::newRow("huge maximum of points")
         << replaced("8000,8", "1E+12,8") << errors::IndexOutOfRange;
-    // The arrays would take these points, but the file ends first.
-    QTest::newRow("huge point count")
-        << replaced("\"\"\r\n2\r\n", "\"\"\r\n2147483647\r\n") << errors::InputPastEnd;
+    QTest::newRow("point count beyond the largest run")
+        << replaced("\"\"\r\n2\r\n", "\"\"\r\n1000002\r\n") << errors::IndexOutOfRange;
+    QTest::newRow("point count beyond an integer")
+        << replaced("\"\"\r\n2\r\n", "\"\"\r\n2147483647\r\n") << errors::IndexOutOfRange;
+    // Known to be cut short before the arrays are grown for it.
+    QTest::newRow("more points than the file holds")
+        << replaced("\"\"\r\n2\r\n", "\"\"\r\n1000000\r\n") << errors::InputPastEnd;
     QTest::newRow("negative point count")
         << replaced("\"\"\r\n2\r\n", "\"\"\r\n-3\r\n") << errors::IndexOutOfRange;
+    // Colours are 0..0xFFFFFF; the drawing code converts them to integers.
+    QTest::newRow("force colour beyond a colour")
+        << replaced("-9.81,255,", "-9.81,3E+38,") << errors::Overflow;
+    QTest::newRow("circle colour beyond a colour")
+        << replaced(",,,0\r\n0,0,0", ",,,1E+10\r\n0,0,0") << errors::Overflow;
+    QTest::newRow("negative frame colour")
+        << replaced("900,65535\r\n", "900,-1\r\n") << errors::Overflow;
+    QTest::newRow("rectangle colour just beyond")
+        << replaced("3000,2500,255", "3000,2500,16777216") << errors::Overflow;
+    QTest::newRow("text colour choice beyond a colour")
+        << replaced("dans E\",3", "dans E\",2E+09") << errors::Overflow;
+    QTest::newRow("text colour beyond a colour")
+        << replaced("#TRUE#,8388608", "#TRUE#,-8388608") << errors::Overflow;
+    QTest::newRow("huge font size")
+        << replaced("\"Arial\",12", "\"Arial\",1E+300") << errors::Overflow;
+    QTest::newRow("negative font size")
+        << replaced("\"Arial\",12", "\"Arial\",-12") << errors::Overflow;
 }
 
 void TestSceneFile::damagedFilesAreRefused()
@@ -346,35 +372,107 @@ void TestSceneFile::everyTruncationFailsCleanly()
     }
 }
 
-void TestSceneFile::keepsWhatWasReadBeforeAnError()
+// Ouvrir reads into a scratch session: whatever the damage, the scene in
+// place stays as it was, and a good file then opens from it as from new.
+void TestSceneFile::failedOpenLeavesTheSceneWhole_data()
 {
-    QByteArray bytes = kDataFile;
-    const QString path =
-        writeFile(dir_, QStringLiteral("moitie.dat"), bytes.replace("2.5,.0123", "2.5,abc"));
-    Session s;
-    QCOMPARE(openError(s, path), errors::TypeMismatch);
-    QCOMPARE(s.params.mass, 2.5);
-    QCOMPARE(s.params.dt, SimulationParameters{}.dt);
-    QCOMPARE(s.forceList.at(2).name, QStringLiteral("Réaction"));
-    QCOMPARE(s.annotations.texts.count, 1);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+    const QByteArray full = kDataFile + kPoints;
+    auto replaced = [&full](const char* from, const char* to) {
+        QByteArray b = full;
+        return b.replace(from, to);
+    };
+    QTest::newRow("letters for dt") << replaced("2.5,.0123", "2.5,abc") << errors::TypeMismatch;
+    QTest::newRow("cut inside the points") << full.left(full.size() - 8) << errors::InputPastEnd;
+    QTest::newRow("circle colour beyond a colour")
+        << replaced(",,,0\r\n0,0,0", ",,,1E+10\r\n0,0,0") << errors::Overflow;
+    // Every later field shifts by three records, until one is out of its range.
+    QTest::newRow("one text more than the file holds")
+        << replaced("2,1,0,1,1", "2,1,0,1,2") << errors::IndexOutOfRange;
 }
 
-void TestSceneFile::trajectoryBeyondTheArraysStopsAtTheLastSlot()
+void TestSceneFile::failedOpenLeavesTheSceneWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    const QString damaged = writeFile(dir_, QStringLiteral("abime.tra"), bytes);
+    const QString good = writeFile(dir_, QStringLiteral("bon.tra"), kDataFile + kPoints);
+    Session live = richSession();
+    const QByteArray before = sceneFileBytes(live, true);
+
+    try {
+        readSceneForOpen(live, damaged);
+        QFAIL("a damaged file opened");
+    } catch (const AppError& e) {
+        QCOMPARE(e.number(), error);
+    }
+    QCOMPARE(sceneFileBytes(live, true), before);
+    QCOMPARE(live.trajectory.capacity(), richSession().trajectory.capacity());
+
+    // Read again (Réessayer), this time a whole file: nothing of the damaged
+    // attempt or of the previous scene is left beyond what the file holds.
+    Session opened = readSceneForOpen(live, good);
+    QCOMPARE(sceneFileBytes(live, true), before);
+    adoptOpenedScene(live, std::move(opened));
+    Session fresh;
+    QCOMPARE(openError(fresh, good), 0);
+    QCOMPARE(sceneFileBytes(live, true), sceneFileBytes(fresh, true));
+    QCOMPARE(live.annotations.rectangles.items[1].colour, 255);  // the file's free slot
+}
+
+// A ".tra" longer than the arrays of the N in force opens: the arrays grow
+// to the file's point count.
+void TestSceneFile::trajectoryLongerThanTheArraysGrowsThem()
 {
     Session big = richSession();
-    big.trajectory.resize(30);
-    big.trajectory.pointCount = 30;
-    for (int i = 1; i <= 30; ++i) big.trajectory.x[static_cast<std::size_t>(i)] = i;
+    constexpr int points = 30000;
+    big.trajectory.resize(points);
+    big.trajectory.pointCount = points;
+    for (int i = 1; i <= points; ++i) big.trajectory.x[static_cast<std::size_t>(i)] = i;
     const QString path = dir_.filePath(QStringLiteral("long.tra"));
     writeScene(big, path, true);
 
     Session s;
     s.params.maxPoints = 20;  // the arrays hold N + 1 = 21 points when Ouvrir starts
-    QCOMPARE(openError(s, path), errors::IndexOutOfRange);
-    QCOMPARE(s.trajectory.capacity(), 21);
-    QCOMPARE(s.trajectory.pointCount, 21);
-    QCOMPARE(s.trajectory.x[21], 21.0);
-    QCOMPARE(s.params.maxPoints, 8000.0);  // read from the file before the points
+    QCOMPARE(openError(s, path), 0);
+    QCOMPARE(s.trajectory.pointCount, points);
+    QVERIFY(s.trajectory.capacity() >= points);
+    QCOMPARE(s.trajectory.x[points], double(points));
+    QCOMPARE(sceneFileBytes(s, true), sceneFileBytes(big, true));
+
+    // A short one keeps the arrays of the N in force.
+    Session small;
+    QCOMPARE(openError(small, writeFile(dir_, QStringLiteral("court.tra"), kDataFile + kPoints)),
+             0);
+    QCOMPARE(small.trajectory.capacity(), 8001);
+}
+
+// A pipe or a device never ends: the reader must refuse it at once rather
+// than wait on it.
+void TestSceneFile::nonRegularFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("link to a device") << "device";
+}
+
+void TestSceneFile::nonRegularFilesAreRefused()
+{
+    QFETCH(QString, kind);
+    const QString path = dir_.filePath(kind + QStringLiteral(".tra"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    Session live = richSession();
+    QCOMPARE(openError(live, path), errors::DeviceIo);
+    try {
+        readSceneForOpen(live, path);
+        QFAIL("a device opened as a scene");
+    } catch (const AppError& e) {
+        QCOMPARE(e.number(), errors::DeviceIo);
+    }
 }
 
 void TestSceneFile::pendulumRunOfNPlusOnePointsReopens()
@@ -470,7 +568,8 @@ void TestSceneFile::fileKinds_data()
     QTest::newRow("dat") << "/a/scene.dat" << int(OpenedFileKind::SceneData) << false;
     QTest::newRow("tra") << "/a/scene.tra" << int(OpenedFileKind::SceneTrajectory) << true;
     QTest::newRow("upper-case DAT") << "/a/SCENE.DAT" << int(OpenedFileKind::Unknown) << false;
-    QTest::newRow("upper-case TRA") << "/a/SCENE.TRA" << int(OpenedFileKind::Unknown) << false;
+    QTest::newRow("upper-case TRA is data")
+        << "/a/SCENE.TRA" << int(OpenedFileKind::SceneData) << false;
     QTest::newRow("upper-case BMP") << "/a/image.BMP" << int(OpenedFileKind::Image) << false;
     QTest::newRow("jpg") << "/a/photo.Jpg" << int(OpenedFileKind::Image) << false;
     QTest::newRow("m1v") << "/a/film.m1v" << int(OpenedFileKind::Video) << false;

@@ -2,6 +2,7 @@
 
 #include "render/Surface.h"
 #include "scene/SceneFile.h"
+#include "scene/SceneOpen.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
 #include "ui/shell/MainWindow.h"
@@ -9,6 +10,7 @@
 #include "ui/simulation/params/ParameterDialog.h"
 #include <QAction>
 #include <QLineEdit>
+#include <optional>
 
 namespace vortilo {
 
@@ -153,24 +155,19 @@ void SceneFileCommands::openScene(const QString& path)
 {
     Session& s = window_.session();
     Dialogs& d = window_.dialogs();
-    // A damaged file keeps what was read before the failing field; the
-    // scene stays usable, unnamed.
+    // The whole file is read into a scratch session before anything changes:
+    // a damaged file leaves the scene and the canvas as they were, and a
+    // retried read starts again from the scene as it is.
+    std::optional<Session> opened;
     StepPolicy policy;
     policy.cleanUp = [this] { window_.restoreDefaultPrompt(); };
     runSteps(
         d,
         {
-            // Sized with the maximum in force when Ouvrir starts.
-            [&] { emptyTrajectoryForOpen(s); },
             [&] {
-                window_.resetScene();
-                window_.restoreDefaultPrompt();
-                window_.surface().clear();
-                window_.applyResize();
-            },
-            [&] {
+                opened.reset();
                 try {
-                    readScene(s, path);
+                    opened = readSceneForOpen(s, path);
                 } catch (const AppError& e) {
                     // A damaged layout (text for a number, a file cut short)
                     // has no entry in the error table: say so rather than end
@@ -181,6 +178,13 @@ void SceneFileCommands::openScene(const QString& path)
                 }
             },
             [&] {
+                if (!opened) return;  // the read was skipped: nothing to show
+                window_.resetScene();
+                window_.restoreDefaultPrompt();
+                window_.surface().clear();
+                window_.applyResize();
+                adoptOpenedScene(s, std::move(*opened));
+                opened.reset();
                 if (savesTrajectory(path)) window_.action(MenuId::mnufenetres).setEnabled(true);
                 // The boxes show the values as read; finishSceneOpen keeps
                 // only that shown precision.

@@ -2,6 +2,7 @@
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
 #include "ui/forces/FieldCommands.h"
+#include "ui/platform/CanvasWidget.h"
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/params/ParameterCommands.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace vortilo;
 
@@ -94,6 +96,8 @@ private slots:
     void failedSaveKeepsOldFile();
     void damagedOpen_data();
     void damagedOpen();
+    void upperCaseTraOpensAsData();
+    void opensATrajectoryLongerThanTheArrays();
     void openKinds_data();
     void openKinds();
 };
@@ -235,55 +239,129 @@ void TestSceneFileCommands::damagedOpen_data()
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("retries");  // Réessayer before the last answer
+    QTest::addColumn<bool>("ignore");  // the last answer: Ignorer, otherwise Annuler
 
     const QString errorsTitle = QStringLiteral("Gestion des erreurs");
+    const bool cancel = false;
     QTest::newRow("missing file") << "missing"
-                                  << "Fichier introuvable" << errorsTitle;
-    QTest::newRow("more points than the arrays") << "points"
-                                                 << "Indice en dehors des limites" << errorsTitle;
+                                  << "Fichier introuvable" << errorsTitle << 0 << cancel;
+    QTest::newRow("more points than the largest run")
+        << "points"
+        << "Indice en dehors des limites" << errorsTitle << 0 << cancel;
+    QTest::newRow("colour beyond a colour, retried")
+        << "colour"
+        << "Dépassement de capacité" << errorsTitle << 2 << cancel;
+    QTest::newRow("named pipe, ignored")
+        << "pipe"
+        << "Erreur d'E/S du périphérique" << errorsTitle << 0 << true;
     // Layout errors have no entry in the error table: the format message says it.
-    QTest::newRow("file cut short") << "short" << unknownFormatMessage << unknownFormatTitle;
-    QTest::newRow("text for a number") << "text" << unknownFormatMessage << unknownFormatTitle;
+    QTest::newRow("file cut short")
+        << "short" << unknownFormatMessage << unknownFormatTitle << 0 << cancel;
+    QTest::newRow("text for a number")
+        << "text" << unknownFormatMessage << unknownFormatTitle << 0 << cancel;
 }
 
+// A file that does not read to its end changes nothing: the scene, its name
+// and the picture on the canvas stay as they were.
 void TestSceneFileCommands::damagedOpen()
 {
     QFETCH(QString, damage);
     QFETCH(QString, message);
     QFETCH(QString, title);
+    QFETCH(int, retries);
+    QFETCH(bool, ignore);
 
     Fixture f;
     f.makeTrajectory();
-    if (damage == QLatin1String("points")) f.session().trajectory.pointCount = 20;
+    f.session().colours.axes = 0x123456;  // a colour found once in the file
+    f.save(QStringLiteral("avant.tra"));
+    const QByteArray data = sceneFileBytes(f.session(), false);
     const QByteArray good = sceneFileBytes(f.session(), true);
     const QString file = f.path(QStringLiteral("abime.tra"));
     if (damage == QLatin1String("points")) {
-        Fixture::write(file, good);
-        f.session().params.maxPoints = 10;  // the arrays' size when Ouvrir starts
+        Fixture::write(file, data + "1000002" + good.mid(data.size() + 1));
+    } else if (damage == QLatin1String("colour")) {
+        QByteArray b = good;
+        Fixture::write(file, b.replace(",1193046,", ",16777216,"));
+    } else if (damage == QLatin1String("pipe")) {
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     } else if (damage == QLatin1String("short")) {
-        Fixture::write(file, good.left(good.size() / 3));
+        Fixture::write(file, good.left(good.size() - 20));
     } else if (damage == QLatin1String("text")) {
         Fixture::write(file, "\"abc\"" + good.mid(good.indexOf(',')));
     }
-    f.dialogs->queueMessage(MessageAnswer::Cancel);
+    const QImage picture = f.window->canvas()->surface().image().copy();
+    for (int i = 0; i < retries; ++i) f.dialogs->queueMessage(MessageAnswer::Retry);
+    f.dialogs->queueMessage(ignore ? MessageAnswer::Ignore : MessageAnswer::Cancel);
     f.dialogs->calls.clear();
     f.open(QStringLiteral("abime.tra"));
 
     const auto messages = f.dialogs->messages();
-    QCOMPARE(int(messages.size()), 1);
-    QCOMPARE(messages[0].text, message);
-    QCOMPARE(messages[0].title, title);
-    QVERIFY(f.session().trajectory.pointCount <= f.session().trajectory.capacity());
-    QCOMPARE(f.window->sceneNameText(), QStringLiteral("Sans nom"));
+    QCOMPARE(int(messages.size()), retries + 1);
+    for (const auto& m : messages) {
+        QCOMPARE(m.text, message);
+        QCOMPARE(m.title, title);
+    }
+    QVERIFY(f.dialogs->allAnswersUsed());
+    QCOMPARE(sceneFileBytes(f.session(), true), good);
+    QCOMPARE(f.session().trajectory.pointCount, 3);
+    QCOMPARE(f.window->sceneNameText(), f.path(QStringLiteral("avant.tra")));
+    QVERIFY(f.window->canvas()->surface().image() == picture);
 
     // The scene stays usable: it saves and opens again.
     f.dialogs->messageAnswers.clear();
-    f.window->redrawScene();
     f.save(QStringLiteral("repris.tra"));
-    QVERIFY(QFile::exists(f.path(QStringLiteral("repris.tra"))));
+    QCOMPARE(Fixture::bytes(f.path(QStringLiteral("repris.tra"))), good);
     f.trigger(MenuId::mnunouveau);
     f.open(QStringLiteral("repris.tra"));
     QCOMPARE(f.window->sceneNameText(), f.path(QStringLiteral("repris.tra")));
+    QCOMPARE(f.session().trajectory.pointCount, 3);
+}
+
+// An upper-case "TRA" opens as a data file: the points that follow are not read.
+void TestSceneFileCommands::upperCaseTraOpensAsData()
+{
+    Fixture f;
+    f.makeTrajectory();
+    const QString file = f.path(QStringLiteral("chute.TRA"));
+    Fixture::write(file, sceneFileBytes(f.session(), true));
+    f.trigger(MenuId::mnunouveau);
+    f.dialogs->calls.clear();
+    f.open(QStringLiteral("chute.TRA"));
+
+    QVERIFY(f.dialogs->messages().empty());
+    QCOMPARE(f.session().forceList.count, 1);
+    QCOMPARE(f.session().frame.originX, 3.0);
+    QCOMPARE(f.session().trajectory.pointCount, 0);
+    QCOMPARE(f.session().settings.exportKind, 1);
+    QVERIFY(!f.window->action(MenuId::mnufenetres).isEnabled());
+    QCOMPARE(f.window->sceneNameText(), file);
+}
+
+// A session with the start-up N = 8000 opens a longer run saved elsewhere.
+void TestSceneFileCommands::opensATrajectoryLongerThanTheArrays()
+{
+    Fixture f;
+    f.makeTrajectory();
+    Session& s = f.session();
+    constexpr int points = 30000;
+    s.trajectory.resize(points);
+    s.trajectory.pointCount = points;
+    s.trajectory.x[points] = 7.5;
+    f.save(QStringLiteral("longue.tra"));
+    const QByteArray saved = sceneFileBytes(s, true);
+
+    f.trigger(MenuId::mnunouveau);
+    s.trajectory.resize(8000);
+    QCOMPARE(s.params.maxPoints, 8000.0);
+    f.dialogs->calls.clear();
+    f.dialogs->queueMessage(MessageAnswer::Cancel);  // a refusal must not retry for ever
+    f.open(QStringLiteral("longue.tra"));
+    QVERIFY(f.dialogs->messages().empty());
+    QCOMPARE(s.trajectory.pointCount, points);
+    QCOMPARE(s.trajectory.x[points], 7.5);
+    QCOMPARE(sceneFileBytes(s, true), saved);
 }
 
 void TestSceneFileCommands::openKinds_data()
@@ -295,7 +373,6 @@ void TestSceneFileCommands::openKinds_data()
     QTest::addColumn<double>("dt");
 
     QTest::newRow("upper-case DAT") << "x.DAT" << true << 0 << false << 0.01;
-    QTest::newRow("upper-case TRA") << "x.TRA" << true << 0 << false << 0.01;
     QTest::newRow("text file") << "notes.txt" << true << 0 << false << 0.01;
     QTest::newRow("avi") << "film.avi" << false << 1 << false << 0.04;
     QTest::newRow("mpg") << "film.mpg" << false << 3 << false << 0.12;
