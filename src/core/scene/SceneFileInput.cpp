@@ -12,22 +12,15 @@ void checkSceneFolder(const QString& path)
     if (!QFileInfo(path).absoluteDir().exists()) throw AppError(errors::PathNotFound);
 }
 
-SceneFileInput::SceneFileInput(const QString& path) : file_(path)
+SceneFileInput::SceneFileInput(const QString& path)
 {
     checkSceneFolder(path);
     const QFileInfo info(path);  // follows links: a link to a device is a device
     if (!info.exists()) throw AppError(errors::FileNotFound);
-    if (!info.isFile() || !file_.open(QIODevice::ReadOnly)) throw AppError(errors::DeviceIo);
-
-    const qint64 size = file_.size();
-    if (size == 0) return;
-    if (const uchar* mapped = file_.map(0, size)) {
-        bytes_ = QByteArrayView(reinterpret_cast<const char*>(mapped), size);
-        return;
-    }
-    copy_ = file_.readAll();
-    if (file_.error() != QFileDevice::NoError) throw AppError(errors::DeviceIo);
-    bytes_ = copy_;
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) throw AppError(errors::DeviceIo);
+    bytes_ = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw AppError(errors::DeviceIo);
 }
 
 }  // namespace vortilo

@@ -6,8 +6,9 @@
 
 namespace vortilo {
 
-// The bytes of a scene file, held whole for the reader: mapped when the
-// system allows it, otherwise read at once. Only a regular file is read: a
+// The bytes of a scene file, read whole at once for the reader. They are
+// copied rather than mapped: a mapped file cut short by another program
+// while it is read would crash the reader. Only a regular file is read: a
 // pipe or a device would never end. Throws AppError: 52 bad file name,
 // 76 path not found, 53 file not found, 57 not a regular file or not
 // readable.
@@ -20,9 +21,7 @@ public:
     QByteArrayView bytes() const { return bytes_; }
 
 private:
-    QFile file_;
-    QByteArray copy_;  // when the file could not be mapped
-    QByteArrayView bytes_;
+    QByteArray bytes_;
 };
 
 // The checks of a scene path's name and folder shared by reading and writing:
