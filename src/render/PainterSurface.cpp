@@ -63,8 +63,13 @@ QPen PainterSurface::penFor(ColourNumber colour) const
 
 bool PainterSurface::nearCell(QPointF user, QPoint& cell) const
 {
+    if (!cellOf(user, cell)) return false;
+    // A cell well inside the margin is near for sure; only the few points
+    // around it pay for the exact test, which divides.
+    constexpr int sure = int(clipMargin) - 2;
+    if (std::abs(cell.x()) < sure && std::abs(cell.y()) < sure) return true;
     const QPointF q = toPixel(user);
-    return std::abs(q.x()) < clipMargin && std::abs(q.y()) < clipMargin && cellOf(user, cell);
+    return std::abs(q.x()) < clipMargin && std::abs(q.y()) < clipMargin;
 }
 
 void PainterSurface::drawPixelLine(QPainter& p, QPointF a, QPointF b)
