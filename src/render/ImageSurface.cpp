@@ -114,6 +114,16 @@ void ImageSurface::writeMarker(const MarkerKey& m)
         column(m.x1, m.y0, m.y1);
         break;
     case MarkerShape::Dot: row(m.cy, m.cx, m.cx); break;
+    case MarkerShape::Block: {
+        for (int y = std::max(m.y0, 0), end = std::min(m.y1, h - 1); y <= end; ++y)
+            row(y, m.x0, m.x1);
+        // Then the black frame over the fill, as box() draws it.
+        MarkerKey frame = m;
+        frame.shape = MarkerShape::Square;
+        frame.rgb = deviceRgb(paletteColour(0));
+        writeMarker(frame);
+        break;
+    }
     }
 }
 

@@ -61,18 +61,25 @@ QPen PainterSurface::penFor(ColourNumber colour) const
     return pen;
 }
 
+bool PainterSurface::nearCell(QPointF user, QPoint& cell) const
+{
+    if (!cellOf(user, cell)) return false;
+    // A cell well inside the margin is near for sure; only the few points
+    // around it pay for the exact test, which divides.
+    constexpr int sure = int(clipMargin) - 2;
+    if (std::abs(cell.x()) < sure && std::abs(cell.y()) < sure) return true;
+    const QPointF q = toPixel(user);
+    return std::abs(q.x()) < clipMargin && std::abs(q.y()) < clipMargin;
+}
+
 void PainterSurface::drawPixelLine(QPainter& p, QPointF a, QPointF b)
 {
-    const QPointF pa = toPixel(a), pb = toPixel(b);
-    const auto near = [](QPointF q) {
-        return std::abs(q.x()) < clipMargin && std::abs(q.y()) < clipMargin;
-    };
-    if (near(pa) && near(pb)) {
-        const auto ia = pixelOf(a), ib = pixelOf(b);
-        if (ia && ib) p.drawLine(*ia, *ib);
+    QPoint ia, ib;
+    if (nearCell(a, ia) && nearCell(b, ib)) {
+        p.drawLine(ia, ib);
         return;
     }
-    QPointF ca = pa, cb = pb;
+    QPointF ca = toPixel(a), cb = toPixel(b);
     if (!std::isfinite(ca.x()) || !std::isfinite(ca.y()) || !std::isfinite(cb.x()) ||
         !std::isfinite(cb.y()))
         return;
@@ -90,6 +97,51 @@ void PainterSurface::line(QPointF from, QPointF to, ColourNumber colour)
     if (!p) return;
     p->setPen(penFor(colour));
     drawPixelLine(*p, from, to);
+    changed();
+}
+
+void PainterSurface::polyline(const QPointF* points, qsizetype count, ColourNumber colour)
+{
+    if (count <= 0) return;
+    setCurrentPosition(points[count - 1]);
+    QPainter* p = painter();
+    if (!p || count < 2) return;
+    p->setPen(penFor(colour));
+    // A line is drawn between the pixels of its ends, so a segment whose
+    // ends share the pixel a neighbouring segment starts or ends on adds
+    // nothing: only the segments that change pixel are kept, and go to the
+    // painter in one call. A pixel reached by no kept segment (the whole run
+    // on one pixel, or between far points) is drawn as its own line.
+    segments_.clear();
+    QPoint from;
+    bool fromNear = nearCell(points[0], from);
+    bool fromDrawn = false;  // `from` ends a kept segment
+    bool stayed = false;     // a segment stayed on `from`
+    const auto closeRun = [&] {
+        if (fromNear && stayed && !fromDrawn) segments_.emplace_back(from, from);
+    };
+    for (qsizetype i = 1; i < count; ++i) {
+        QPoint to;
+        const bool toNear = nearCell(points[i], to);
+        if (fromNear && toNear) {
+            if (to == from) {
+                stayed = true;
+                continue;
+            }
+            segments_.emplace_back(from, to);
+            fromDrawn = true;
+        } else {
+            // A far or non-finite end: clipped as line() clips it.
+            closeRun();
+            drawPixelLine(*p, points[i - 1], points[i]);
+            fromDrawn = false;
+        }
+        from = to;
+        fromNear = toNear;
+        stayed = false;
+    }
+    closeRun();
+    if (!segments_.empty()) p->drawLines(segments_.data(), int(segments_.size()));
     changed();
 }
 

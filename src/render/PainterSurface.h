@@ -2,6 +2,8 @@
 
 #include "render/SurfaceBase.h"
 #include <QColor>
+#include <QLine>
+#include <vector>
 
 class QPainter;
 class QPen;
@@ -20,6 +22,7 @@ public:
     void point(QPointF at, ColourNumber colour = -1) override;
     void circle(QPointF centre, double radius, ColourNumber colour = -1, double startAngle = 0,
                 double endAngle = 0) override;
+    void polyline(const QPointF* points, qsizetype count, ColourNumber colour = -1) override;
 
     // Black-and-white printing: every colour but the back colour becomes
     // black; strokes in the back colour (erasures, gaps) stay as they are.
@@ -39,9 +42,13 @@ protected:
 
 private:
     QPen penFor(ColourNumber colour) const;
+    // The pixel of a point close enough to the device to be drawn without
+    // clipping; false for a far or non-finite point.
+    bool nearCell(QPointF user, QPoint& cell) const;
     void drawPixelLine(QPainter& p, QPointF a, QPointF b);
 
     bool monochrome_ = false;
+    std::vector<QLine> segments_;  // polyline's buffer, kept between calls
 };
 
 }  // namespace vortilo

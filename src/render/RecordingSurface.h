@@ -7,7 +7,8 @@
 namespace vortilo {
 
 // Keeps the list of what was drawn, for tests. Text metrics and the pixel
-// mapping behave as on an image of the given size.
+// mapping behave as on an image of the given size. A polyline is kept as the
+// line of each segment (Surface's own polyline), the calls it stands for.
 class RecordingSurface : public SurfaceBase {
 public:
     enum class Kind { Clear, Line, Box, FilledBox, Point, Circle, Text, Marker };

@@ -8,9 +8,9 @@
 
 namespace vortilo {
 
-// Shapes of the small trajectory markers, drawn in batches (a run draws up to a
-// million of them).
-enum class MarkerShape { Cross, Square, Dot };
+// Shapes of the trajectory markers, drawn in batches (a run draws up to a
+// million of them). A block is a filled square framed in black.
+enum class MarkerShape { Cross, Square, Dot, Block };
 
 // Every drawing of the program is written once against this interface, in
 // canvas user units (x right, y down). Implementations: the persistent screen
@@ -63,10 +63,15 @@ public:
     virtual QFont font() const { return QFont(); }
 
     // Draws `count` markers of one shape, half-length (or half-side) in user
-    // units along each axis. Same pixels as the equivalent line, box or point
-    // calls; implementations may take a faster path.
+    // units along each axis. Same pixels as the equivalent line, box, filled
+    // box or point calls; implementations may take a faster path.
     virtual void markers(MarkerShape shape, const QPointF* centres, qsizetype count,
                          double halfSize, ColourNumber colour = -1);
+    // Lines joining the `count` points in turn, as line() from each point to
+    // the next would draw them; the current position ends on the last point.
+    // Implementations may draw them in one call and skip the points that fall
+    // on the pixel already reached, which a long run has by the thousand.
+    virtual void polyline(const QPointF* points, qsizetype count, ColourNumber colour = -1);
 
     // A line from the current position, in absolute or relative form.
     void lineTo(QPointF to, ColourNumber colour = -1) { line(currentPosition(), to, colour); }

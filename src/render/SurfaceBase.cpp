@@ -76,7 +76,8 @@ QPointF SurfaceBase::markerEnd(MarkerShape shape, QPointF centre, double halfSiz
 {
     switch (shape) {
     case MarkerShape::Cross: return {centre.x(), centre.y() + halfSize};
-    case MarkerShape::Square: return centre + QPointF(halfSize, halfSize);
+    case MarkerShape::Square:
+    case MarkerShape::Block: return centre + QPointF(halfSize, halfSize);
     case MarkerShape::Dot: break;
     }
     return centre;

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -44,6 +45,8 @@ private slots:
     void fastMarkersMatchStrokes_data();
     void fastMarkersMatchStrokes();
     void repeatedMarkerRedrawnAfterOtherDrawing();
+    void polylineMatchesLines_data();
+    void polylineMatchesLines();
     void drawWidthIsInPixels();
     void arcRules_data();
     void arcRules();
@@ -135,6 +138,8 @@ void TestSurfaces::fastMarkersMatchStrokes_data()
     QTest::newRow("dots") << int(MarkerShape::Dot) << 0.0 << canvas;
     QTest::newRow("crosses, y up") << int(MarkerShape::Cross) << 30.0 << flipped;
     QTest::newRow("squares, y up") << int(MarkerShape::Square) << 60.0 << flipped;
+    QTest::newRow("blocks") << int(MarkerShape::Block) << 120.0 << canvas;
+    QTest::newRow("blocks, y up") << int(MarkerShape::Block) << 120.0 << flipped;
 }
 
 void TestSurfaces::fastMarkersMatchStrokes()
@@ -181,6 +186,61 @@ void TestSurfaces::repeatedMarkerRedrawnAfterOtherDrawing()
     s.clear();
     s.plotCross({50, 50}, 10, black);
     QCOMPARE(pixelAt(s, {45, 50}), qRgb(0, 0, 0));
+}
+
+void TestSurfaces::polylineMatchesLines_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRectF>("user");
+    const QRectF canvas(0, 0, 12000, 8010);
+    const QRectF flipped(QPointF(0, 8010), QPointF(12000, 0));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A random walk of short and long steps, many on the pixel before, some
+    // off the canvas.
+    QList<QPointF> walk{{6000, 4000}};
+    QRandomGenerator rng(11);
+    for (int i = 0; i < 2000; ++i) {
+        const double step = i % 50 == 0 ? 3000 : (i % 3 == 0 ? 0 : 12);
+        QPointF next = walk.last() +
+                       QPointF(rng.bounded(2 * step + 1) - step, rng.bounded(2 * step + 1) - step);
+        walk << QPointF(std::clamp(next.x(), -2000.0, 14000.0),
+                        std::clamp(next.y(), -2000.0, 10000.0));
+    }
+    // Far and non-finite points between runs that stay on one pixel.
+    const QList<QPointF> islands{{500, 500}, {501, 501},    {502, 500}, {1e9, 500},
+                                 {800, 800}, {801, 800},    {nan, 0},   {900, 900},
+                                 {901, 901}, {-1e12, 5e11}, {1e7, 1e7}, {300, 300}};
+    const QList<QPointF> onePixel{{700, 700}, {702, 701}, {703, 703}, {700, 700}};
+    QTest::newRow("walk") << walk << 1 << canvas;
+    QTest::newRow("walk, y up") << walk << 1 << flipped;
+    QTest::newRow("walk, wide pen") << walk << 3 << canvas;
+    QTest::newRow("far points") << islands << 1 << canvas;
+    QTest::newRow("far points, wide pen") << islands << 3 << canvas;
+    QTest::newRow("one pixel") << onePixel << 1 << canvas;
+    QTest::newRow("one pixel, wide pen") << onePixel << 3 << canvas;
+    QTest::newRow("one point") << QList<QPointF>{{700, 700}} << 1 << canvas;
+}
+
+void TestSurfaces::polylineMatchesLines()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, width);
+    QFETCH(QRectF, user);
+    const QSize pixels(401, 267);
+    ImageSurface joined(pixels), lines(pixels);
+    for (ImageSurface* s : {&joined, &lines}) {
+        s->setCoordinates(user);
+        s->setBackColour(white);
+        s->clear();
+        s->setDrawWidth(width);
+    }
+    joined.polyline(points.constData(), points.size(), paletteColour(12));
+    // The generic version: one line call per segment.
+    lines.Surface::polyline(points.constData(), points.size(), paletteColour(12));
+    QCOMPARE(joined.image(), lines.image());
+    QCOMPARE(joined.currentPosition(), points.last());
+    QCOMPARE(lines.currentPosition(), points.last());
 }
 
 void TestSurfaces::drawWidthIsInPixels()
@@ -433,6 +493,9 @@ void TestSurfaces::badInputIsHarmless()
     const QPointF odd[] = {{nan, nan}, {inf, 0}, {1e300, -1e300}};
     s.markers(MarkerShape::Cross, odd, 3, 20);
     s.markers(MarkerShape::Square, odd, -5, 20);
+    s.markers(MarkerShape::Block, odd, 3, 1e300);
+    s.polyline(odd, 3);
+    s.polyline(odd, -5);
     s.setDrawWidth(-3);
     QCOMPARE(s.drawWidth(), 1);
     s.resize(QSize(0, -4));

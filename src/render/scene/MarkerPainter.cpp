@@ -43,27 +43,20 @@ bool MarkerPainter::plot(const Session& s, Surface& surface, int first, int last
     const int step = style->everyTenth ? 10 : 1;
     const int start = style->everyTenth ? (first + 9) / 10 * 10 : first;
 
-    switch (style->kind) {
-    case MarkerStyleInfo::Kind::Marker:
-        centres_.clear();
+    centres_.clear();
+    if (style->kind == MarkerStyleInfo::Kind::Marker) {
         for (int i = start; i <= last; i += step) centres_.push_back(at(i));
         surface.markers(style->shape, centres_.data(), qsizetype(centres_.size()), style->halfSize,
                         colour);
         return false;
-    case MarkerStyleInfo::Kind::Line:
-        for (int i = first; i <= last; ++i) {
-            if (i == 1 || (i == first && s.run.newSegment))
-                surface.point(at(i), colour);
-            else
-                surface.line(at(i - 1), at(i), colour);
-        }
-        return true;
-    case MarkerStyleInfo::Kind::Block:
-        for (int i = start; i <= last; i += step)
-            drawBlock(surface, at(i), style->halfSize, colour);
-        return false;
     }
-    return false;
+    // The continuous line: a dot where a segment begins, else joined to the
+    // point before, all in one polyline.
+    const bool dot = first == 1 || s.run.newSegment;
+    if (dot) surface.point(at(first), colour);
+    for (int i = dot ? first : first - 1; i <= last; ++i) centres_.push_back(at(i));
+    surface.polyline(centres_.data(), qsizetype(centres_.size()), colour);
+    return true;
 }
 
 }  // namespace vortilo

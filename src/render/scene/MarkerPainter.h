@@ -9,9 +9,10 @@ class Surface;
 struct Session;
 
 // The markers of points first..last of TrajectoryStore in the current
-// markerStyle and trajectoryColour, drawn in one batch: the small markers go
-// to Surface::markers, which the screen image writes straight into its
-// memory. Keeps its buffer between calls so a run allocates once.
+// markerStyle and trajectoryColour, drawn in one batch: the markers and
+// blocks go to Surface::markers, which the screen image writes straight into
+// its memory, and the continuous line to Surface::polyline. Keeps its buffer
+// between calls so a run allocates once.
 //
 // With the continuous line, point 1 and, when run.newSegment is set, point
 // `first` are dots; the others are joined to the point before. The painter

@@ -8,7 +8,7 @@ namespace vortilo {
 // How each trajectory point is drawn, by markerStyle 0..7. The options window
 // shows the same table.
 struct MarkerStyleInfo {
-    enum class Kind { Marker, Line, Block };
+    enum class Kind { Marker, Line };
 
     Kind kind;
     MarkerShape shape;  // with Kind::Marker
@@ -29,7 +29,7 @@ inline constexpr std::array<MarkerStyleInfo, kMarkerStyleCount> kMarkerStyles{{
     {MarkerStyleInfo::Kind::Marker, MarkerShape::Square, 60, true, "carrés espacés",
      "\u25C7.\u25C7"},
     {MarkerStyleInfo::Kind::Marker, MarkerShape::Cross, 100, false, "grandes croix", "+"},
-    {MarkerStyleInfo::Kind::Block, MarkerShape::Square, 120, true, "pavés espacés", "\u25A0"},
+    {MarkerStyleInfo::Kind::Marker, MarkerShape::Block, 120, true, "pavés espacés", "\u25A0"},
 }};
 
 // Tool tip of the styles that draw one point in ten.

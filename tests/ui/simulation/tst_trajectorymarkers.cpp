@@ -31,7 +31,7 @@ void TestTrajectoryMarkers::pendingColourTakenFirst_data()
     QTest::addColumn<int>("kind");
     QTest::newRow("markers") << 0 << int(Kind::Marker);
     QTest::newRow("line") << 2 << int(Kind::Line);
-    QTest::newRow("blocks") << 7 << int(Kind::FilledBox);
+    QTest::newRow("blocks") << 7 << int(Kind::Marker);
     QTest::newRow("bad style") << 8 << -1;
 }
 
