@@ -5,6 +5,7 @@
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/shell/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -22,6 +23,10 @@ constexpr int kBlinkMs = 300;
 CommandLock::CommandLock(MainWindow& window, std::function<void(int)> keys)
     : window_(window), keys_(std::move(keys))
 {
+    // A menu of the bar takes the enabled state of the bar when the bar comes
+    // back: the titles' own states are kept and given back.
+    for (QAction* title : window_.menuBar()->actions())
+        titles_.emplace_back(title, title->isEnabled());
     window_.menuBar()->setEnabled(false);
     window_.toolbarFrame()->setEnabled(false);
     // Tab would move the focus before the window's key handler saw it.
@@ -32,6 +37,8 @@ CommandLock::~CommandLock()
 {
     qApp->removeEventFilter(this);
     window_.menuBar()->setEnabled(true);
+    for (const auto& [title, enabled] : titles_)
+        if (title) title->setEnabled(enabled);
     window_.toolbarFrame()->setEnabled(true);
 }
 
@@ -39,6 +46,9 @@ bool CommandLock::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
+    // Keys meant for another window (a message box shown meanwhile) pass.
+    const auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != &window_) return QObject::eventFilter(watched, event);
     int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Enter) key = Qt::Key_Return;
     if (key == Qt::Key_Backtab) key = Qt::Key_Tab;

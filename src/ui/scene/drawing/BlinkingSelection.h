@@ -2,10 +2,13 @@
 
 #include "shell/Colour.h"
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QAction;
 
 namespace vortilo {
 
@@ -30,6 +33,7 @@ protected:
 private:
     MainWindow& window_;
     std::function<void(int)> keys_;
+    std::vector<std::pair<QPointer<QAction>, bool>> titles_;
 };
 
 // The blinking selection of Supprimer and Déplacer: the objects are offered

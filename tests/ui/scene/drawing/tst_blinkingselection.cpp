@@ -167,6 +167,9 @@ void TestBlinkingSelection::noOtherCommandStartsDuringASelection()
     f.key(Qt::Key_Escape);
     QVERIFY(!f.selecting());
     QVERIFY(f.window->menuBar()->isEnabled());
+    // Each menu comes back as it was: Fenêtres stays disabled.
+    QVERIFY(!f.window->action(MenuId::mnufenetres).isEnabled());
+    QVERIFY(f.window->action(MenuId::mnudessin).isEnabled());
     QVERIFY(f.window->toolbarFrame()->isEnabled());
     QCOMPARE(f.stores().rectangles.count, 2);
 }
