@@ -2,6 +2,7 @@
 
 #include "render/Surface.h"
 #include "render/scene/AnnotationDrawing.h"
+#include "ui/platform/CanvasWidget.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/shell/MainWindow.h"
 
@@ -28,7 +29,16 @@ CommandLock::CommandLock(MainWindow& window, std::function<void(int)> keys)
     for (QAction* title : window_.menuBar()->actions())
         titles_.emplace_back(title, title->isEnabled());
     window_.menuBar()->setEnabled(false);
-    window_.toolbarFrame()->setEnabled(false);
+    // The controls over the canvas too: the toolbar, the scale box, the
+    // frames of the other commands, the run buttons. Those already disabled
+    // are left alone so that they stay so.
+    CanvasWidget* canvas = window_.canvas();
+    for (QWidget* control :
+         canvas->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control == canvas || !control->isEnabled()) continue;
+        control->setEnabled(false);
+        controls_.emplace_back(control);
+    }
     // Tab would move the focus before the window's key handler saw it.
     qApp->installEventFilter(this);
 }
@@ -39,7 +49,8 @@ CommandLock::~CommandLock()
     window_.menuBar()->setEnabled(true);
     for (const auto& [title, enabled] : titles_)
         if (title) title->setEnabled(enabled);
-    window_.toolbarFrame()->setEnabled(true);
+    for (const QPointer<QWidget>& control : controls_)
+        if (control) control->setEnabled(true);
 }
 
 bool CommandLock::eventFilter(QObject* watched, QEvent* event)

@@ -16,8 +16,9 @@ class CanvasInteraction;
 class MainWindow;
 
 // While a blinking selection or a following text runs, no other command may
-// start: the menu bar and the toolbar are disabled, and the keys that answer
-// the selection are taken before any widget sees them. Held by the two
+// start: the menu bar, the toolbar and every control over the canvas are
+// disabled, and the keys that answer the selection are taken before any
+// widget of the window sees them. Held by the two
 // timer-driven states below for as long as they run.
 class CommandLock : public QObject {
     Q_OBJECT
@@ -34,6 +35,7 @@ private:
     MainWindow& window_;
     std::function<void(int)> keys_;
     std::vector<std::pair<QPointer<QAction>, bool>> titles_;
+    std::vector<QPointer<QWidget>> controls_;
 };
 
 // The blinking selection of Supprimer and Déplacer: the objects are offered

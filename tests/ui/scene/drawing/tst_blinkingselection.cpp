@@ -6,6 +6,7 @@
 #include "ui/scene/drawing/DeleteCommand.h"
 #include "ui/scene/drawing/TextCommands.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -156,6 +157,8 @@ void TestBlinkingSelection::noOtherCommandStartsDuringASelection()
     QVERIFY(f.selecting());
     QVERIFY(!f.window->menuBar()->isEnabled());
     QVERIFY(!f.window->toolbarFrame()->isEnabled());
+    QVERIFY(!f.window->scaleFrame()->isEnabled());
+    QVERIFY(f.widget()->isEnabled());
     // A click on a toolbar image reaches nothing.
     QToolButton& line = f.window->icon(IconId(9));
     QTest::mouseClick(&line, Qt::LeftButton);
@@ -171,6 +174,9 @@ void TestBlinkingSelection::noOtherCommandStartsDuringASelection()
     QVERIFY(!f.window->action(MenuId::mnufenetres).isEnabled());
     QVERIFY(f.window->action(MenuId::mnudessin).isEnabled());
     QVERIFY(f.window->toolbarFrame()->isEnabled());
+    QVERIFY(f.window->scaleFrame()->isEnabled());
+    // The scale box keeps its own state: the deletion had it disabled.
+    QVERIFY(!f.window->scaleBox()->isEnabled());
     QCOMPARE(f.stores().rectangles.count, 2);
 }
 
