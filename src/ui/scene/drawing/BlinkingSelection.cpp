@@ -1,15 +1,8 @@
 #include "ui/scene/drawing/BlinkingSelection.h"
 
 #include "render/Surface.h"
-#include "render/scene/AnnotationDrawing.h"
-#include "ui/platform/CanvasWidget.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/shell/MainWindow.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMenuBar>
 
 namespace vortilo {
 
@@ -18,61 +11,6 @@ namespace {
 constexpr int kBlinkMs = 300;
 
 }  // namespace
-
-// ---------------------------------------------------------------- lock
-
-CommandLock::CommandLock(MainWindow& window, std::function<void(int)> keys)
-    : window_(window), keys_(std::move(keys))
-{
-    // A menu of the bar takes the enabled state of the bar when the bar comes
-    // back: the titles' own states are kept and given back.
-    for (QAction* title : window_.menuBar()->actions())
-        titles_.emplace_back(title, title->isEnabled());
-    window_.menuBar()->setEnabled(false);
-    // The controls over the canvas too: the toolbar, the scale box, the
-    // frames of the other commands, the run buttons. Those already disabled
-    // are left alone so that they stay so.
-    CanvasWidget* canvas = window_.canvas();
-    for (QWidget* control :
-         canvas->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control == canvas || !control->isEnabled()) continue;
-        control->setEnabled(false);
-        controls_.emplace_back(control);
-    }
-    // Tab would move the focus before the window's key handler saw it.
-    qApp->installEventFilter(this);
-}
-
-CommandLock::~CommandLock()
-{
-    qApp->removeEventFilter(this);
-    window_.menuBar()->setEnabled(true);
-    for (const auto& [title, enabled] : titles_)
-        if (title) title->setEnabled(enabled);
-    for (const QPointer<QWidget>& control : controls_)
-        if (control) control->setEnabled(true);
-}
-
-bool CommandLock::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QObject::eventFilter(watched, event);
-    // Keys meant for another window (a message box shown meanwhile) pass.
-    const auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || target->window() != &window_) return QObject::eventFilter(watched, event);
-    int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Enter) key = Qt::Key_Return;
-    if (key == Qt::Key_Backtab) key = Qt::Key_Tab;
-    if (key != Qt::Key_Return && key != Qt::Key_Tab && key != Qt::Key_Escape)
-        return QObject::eventFilter(watched, event);
-    // One answer per key press: the override query only asks whether the
-    // key is wanted.
-    if (event->type() == QEvent::KeyPress) keys_(key);
-    event->accept();
-    return true;
-}
-
-// ---------------------------------------------------------------- selection
 
 BlinkingSelection::BlinkingSelection(MainWindow& window, CanvasInteraction& canvas)
     : window_(window), canvas_(canvas)
@@ -187,78 +125,6 @@ void BlinkingSelection::finish(std::optional<std::size_t> chosen)
     Done done = std::move(done_);
     done_ = nullptr;
     if (done) done(chosen);
-}
-
-// ---------------------------------------------------------------- text follow
-
-TextFollow::TextFollow(MainWindow& window, CanvasInteraction& canvas)
-    : window_(window), canvas_(canvas)
-{
-    timer_.setInterval(kBlinkMs);
-    connect(&timer_, &QTimer::timeout, this, &TextFollow::onTick);
-    connect(&canvas, &CanvasInteraction::selectionAnswered, this, [this] {
-        if (running() && canvas_.selection().blinkCounter >= canvas_.selection().blinkCount)
-            finish();
-    });
-    connect(&window, &MainWindow::sceneReset, this, [this] {
-        if (!running()) return;
-        timer_.stop();
-        lock_.reset();
-        done_ = nullptr;
-    });
-}
-
-TextFollow::~TextFollow() = default;
-
-void TextFollow::start(int textIndex, std::function<void()> done)
-{
-    text_ = textIndex;
-    done_ = std::move(done);
-    drawn_ = false;
-    SelectionState& sel = canvas_.selection();
-    sel.textFollowActive = true;
-    sel.selectionCursor = textIndex;
-    sel.blinkCounter = 0;
-    lock_ = std::make_unique<CommandLock>(window_, [this](int key) {
-        if (key == Qt::Key_Escape) finish();
-    });
-    timer_.start();
-    onTick();
-}
-
-void TextFollow::onTick()
-{
-    if (!running()) return;
-    SelectionState& sel = canvas_.selection();
-    auto& texts = window_.session().annotations.texts;
-    if (sel.blinkCounter >= sel.blinkCount || text_ < 0 || text_ >= texts.count) {
-        finish();
-        return;
-    }
-    TextShape& t = texts.items[std::size_t(text_)];
-    Surface& surface = window_.surface();
-    // Wiped where it was drawn last, drawn where the pointer put it.
-    if (drawn_) {
-        TextShape old = t;
-        old.x = drawnX_;
-        old.y = drawnY_;
-        drawTextShape(surface, old, surface.backColour());
-    }
-    drawTextShape(surface, t);
-    drawn_ = true;
-    drawnX_ = t.x;
-    drawnY_ = t.y;
-    ++sel.blinkCounter;
-}
-
-void TextFollow::finish()
-{
-    timer_.stop();
-    lock_.reset();
-    canvas_.selection().textFollowActive = false;
-    auto done = std::move(done_);
-    done_ = nullptr;
-    if (done) done();
 }
 
 }  // namespace vortilo

@@ -2,6 +2,7 @@
 
 #include "ui/scene/drawing/BlinkingSelection.h"
 #include "ui/scene/drawing/DrawingGestures.h"
+#include "ui/scene/drawing/TextFollow.h"
 #include <QObject>
 
 namespace vortilo {

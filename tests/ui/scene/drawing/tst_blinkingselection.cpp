@@ -5,6 +5,7 @@
 #include "support/Near.h"
 #include "ui/scene/drawing/DeleteCommand.h"
 #include "ui/scene/drawing/TextCommands.h"
+#include "ui/scene/drawing/TextFollow.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
