@@ -51,6 +51,8 @@ private slots:
     void textIsPlacedInTheChosenFont();
     void missingFontAndLongTextAreDrawnWithoutComplaint();
     void backgroundRecoloursCanvasAndFrames();
+    void cancelledDialogsChangeNothing();
+    void typedTextWaitsThroughOtherDrawingTools();
     void sceneComesBackFromItsFile();
 };
 
@@ -480,6 +482,36 @@ void TestDrawingCommands::backgroundRecoloursCanvasAndFrames()
     QCOMPARE(f.session().commandCode, 27);
     QCOMPARE(f.widget()->surface().backColour(), paper);
     QCOMPARE(f.messageCount(), 0);
+}
+
+void TestDrawingCommands::cancelledDialogsChangeNothing()
+{
+    Drawing f;
+    f.pickColour(kRed);
+    f.dialogs->queueColourCancel();
+    f.trigger(MenuId::mnucouleur);
+    QCOMPARE(f.stores().pendingColour, kRed);
+    const FontChoice before = f.session().canvasFont;
+    f.stores().texts.items[0].colour = kBlue;
+    f.dialogs->queueFontCancel();
+    f.trigger(MenuId::mnupolice);
+    QCOMPARE(f.session().canvasFont.name, before.name);
+    QCOMPARE(f.session().canvasFont.size, before.size);
+    QCOMPARE(f.stores().texts.items[0].colour, kBlue);
+    QCOMPARE(f.messageCount(), 0);
+}
+
+void TestDrawingCommands::typedTextWaitsThroughOtherDrawingTools()
+{
+    Drawing f;
+    f.dialogs->queueInput(QStringLiteral("En attente"));
+    f.trigger(MenuId::mnuecrire);
+    f.trigger(MenuId::mnulignes);
+    // The press places the text and starts the segment.
+    f.drag(QPointF(2000, 3000), QPointF(4000, 3000));
+    QCOMPARE(f.stores().texts.count, 1);
+    QCOMPARE(f.stores().segments.count, 1);
+    QVERIFY(!f.canvas->modes().textMode);
 }
 
 void TestDrawingCommands::sceneComesBackFromItsFile()
