@@ -10,6 +10,9 @@
 #include "ui/forces/VelocityCommands.h"
 #include "ui/frame/FrameCommands.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
+#include "ui/scene/drawing/DeleteCommand.h"
+#include "ui/scene/drawing/DrawingCommands.h"
+#include "ui/scene/drawing/TextCommands.h"
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
@@ -35,6 +38,9 @@ CommandGroups installCommandGroups(MainWindow& window)
     const SharedPieces shared = makeSharedPieces(window);
     auto& frame = window.addCommands<FrameCommands>(shared.canvas);
     auto& redraw = window.addCommands<SceneRedraw>();
+    auto& drawing = window.addCommands<DrawingCommands>(shared.canvas, frame);
+    auto& texts = window.addCommands<TextCommands>(shared.canvas);
+    auto& deletion = window.addCommands<DeleteCommand>(shared.canvas, frame);
     auto& fields =
         window.addCommands<FieldCommands>(shared.canvas, shared.modifyFrame, shared.magneticFrame);
     auto& parameters = window.addCommands<ParameterCommands>(fields);
@@ -46,8 +52,8 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& forces = window.addCommands<ForceCommands>(shared.canvas, shared.modifyFrame, frame);
     auto& balance = window.addCommands<BalanceCommands>();
     auto& run = window.addCommands<RunCommands>(shared.canvas, shared.magneticFrame);
-    return {shared,   frame,    redraw,        fields, parameters, files, pendulum,
-            velocity, friction, centralForces, forces, balance,    run};
+    return {shared, frame,    redraw,   drawing,  texts,         deletion, fields,  parameters,
+            files,  pendulum, velocity, friction, centralForces, forces,   balance, run};
 }
 
 }  // namespace vortilo

@@ -5,6 +5,8 @@ namespace vortilo {
 class BalanceCommands;
 class CanvasInteraction;
 class CentralForceCommands;
+class DeleteCommand;
+class DrawingCommands;
 class FieldCommands;
 class ForceCommands;
 class FrameCommands;
@@ -17,6 +19,7 @@ class PendulumCommands;
 class RunCommands;
 class SceneFileCommands;
 class SceneRedraw;
+class TextCommands;
 class VelocityCommands;
 
 // The pieces several command groups share: made once per window, before the
@@ -34,6 +37,9 @@ struct CommandGroups {
     SharedPieces shared;
     FrameCommands& frame;
     SceneRedraw& redraw;
+    DrawingCommands& drawing;
+    TextCommands& texts;
+    DeleteCommand& deletion;
     FieldCommands& fields;
     ParameterCommands& parameters;
     SceneFileCommands& files;

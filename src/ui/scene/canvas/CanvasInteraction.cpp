@@ -108,9 +108,13 @@ void CanvasInteraction::failureReset()
 int CanvasInteraction::clampToArea(QPointF& point)
 {
     const int moved = vortilo::clampToArea(session().frame, point);
-    for (int i = 0; i < moved; ++i)
-        if (beep_) beep_();
+    for (int i = 0; i < moved; ++i) beep();
     return moved;
+}
+
+void CanvasInteraction::beep()
+{
+    if (beep_) beep_();
 }
 
 void CanvasInteraction::rubberLine(QPointF to, ColourNumber colour)
@@ -214,6 +218,7 @@ void CanvasInteraction::press(QPointF at, Qt::MouseButton button, Qt::KeyboardMo
         if (modes_.keepsRightClick()) return;
         if (selection_.textFollowActive || selection_.selectionActive) {
             selection_.endBlink();
+            emit selectionAnswered();
             return;
         }
         gesture_.gestureActive = false;
@@ -232,6 +237,7 @@ void CanvasInteraction::press(QPointF at, Qt::MouseButton button, Qt::KeyboardMo
         selection_.selectionChoice = selection_.selectionCursor;
         selection_.endBlink();
         selection_.selectionActive = false;
+        emit selectionAnswered();
         return;
     }
     gesture_.gestureActive = true;

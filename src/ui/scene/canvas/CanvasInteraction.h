@@ -54,6 +54,8 @@ public:
     // Moves the point into the drawing area less 50 units, one beep for each
     // coordinate moved; returns how many were moved.
     int clampToArea(QPointF& point);
+    // The system beep (counted by the tests).
+    void beep();
     // Rubber bands from the anchor: the last one (anchor to dragEnd) is
     // erased in the background colour, the new one drawn to `to` in `colour`,
     // and dragEnd becomes `to`.
@@ -78,6 +80,10 @@ signals:
     // A right click outside any mode: mnuoutils when the trajectory holds
     // points, mnufich otherwise. The menu pops up at the pointer.
     void popupRequested(MenuId menu);
+    // A press answered the blinking selection or ended the following of a
+    // text: the timer-driven state in progress reads the selection state now
+    // rather than at its next tick.
+    void selectionAnswered();
 
 private:
     // Calls the handlers of `flag` accepting the current modes, each under
