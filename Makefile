@@ -2,7 +2,8 @@
 # `make format` reformats the files scripts/check-format.sh reports.
 # `make sanitize` builds everything again with clang under the address and
 # undefined-behaviour sanitizers, with the fuzz targets, and runs every test
-# there; `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long.
+# there (-O1 with line tables only: enough for the sanitizers' stack traces,
+# and much quicker to build); `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long.
 BUILD ?= build
 SAN_BUILD ?= build-san
 FUZZ_SECONDS ?= 60
@@ -29,7 +30,8 @@ deps:
 
 san-build: deps
 	@if [ ! -f $(SAN_BUILD)/CMakeCache.txt ]; then \
-	  CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None \
+	    -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
 	    -DVORTILO_SANITIZE=ON -DVORTILO_FUZZ=ON -DVORTILO_BENCH=OFF; \
 	fi
 	cmake --build $(SAN_BUILD) -j $(JOBS)
