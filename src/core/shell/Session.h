@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/MeasureState.h"
 #include "forces/ForceList.h"
 #include "frame/WorldFrame.h"
 #include "scene/AnnotationStores.h"
@@ -40,6 +41,7 @@ struct Session {
     RunOptions runOptions;
     PendulumState pendulum;
     AnnotationStores annotations;
+    MeasureState measure;
     FontChoice canvasFont;
 
     FileDialogState mainDialog;  // Dialogue1: its last name titles the scene
