@@ -1,8 +1,8 @@
-#include "export/ExportFile.h"
 #include "export/ExportWriters.h"
 #include "export/MainWindowExport.h"
 #include "shell/Session.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -49,14 +49,9 @@ void exportToFile(benchmark::State& state)
     const auto format = ExportFormat(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("long.out"));
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        const QByteArray out =
-            exportFileBytes(format, mainWindowFileTable(longRun(), format), true);
-        saveExportFile(path, out);
-        bytes += out.size();
-    }
-    state.SetBytesProcessed(bytes);
+    for (auto _ : state)
+        writeExportFile(path, format, mainWindowFileTable(longRun(), format), true);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
 void clipboardCopy(benchmark::State& state)

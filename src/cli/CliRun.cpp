@@ -101,8 +101,7 @@ void writeExport(const Session& s, const CliOptions& o)
         return;
     }
     const auto format = ExportFormat(int(o.format));
-    saveExportFile(o.output,
-                   exportFileBytes(format, mainWindowFileTable(s, format), s.decimalComma));
+    writeExportFile(o.output, format, mainWindowFileTable(s, format), s.decimalComma);
 }
 
 int runCommand(const CliOptions& o, QTextStream& out, QTextStream& err)

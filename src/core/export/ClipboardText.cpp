@@ -20,7 +20,11 @@ void header(ExportText& out, std::initializer_list<const char*> names)
 QString clipboardText(const ExportTable& table, bool decimalComma)
 {
     const int columns = table.columnCount();
-    ExportText out(table.rowCount() * columns * 10 + 64);
+    // Built a piece at a time straight into the text, with room for about 11
+    // characters a cell: a long trajectory's text is large.
+    QString text;
+    text.reserve(table.rowCount() * columns * 11 + 64);
+    ExportText out([&text](QByteArrayView piece) { text.append(QLatin1StringView(piece)); });
     switch (table.columns) {
     case ExportTable::Columns::Motion:
         header(out, {"t(s)", "x(m)", "y(m)", "vx(m/s)", "vy(m/s)", "ax(m/s2)", "ay(m/s2)"});
@@ -49,7 +53,8 @@ QString clipboardText(const ExportTable& table, bool decimalComma)
         }
         if (trailingTab) out.text("\t");
     }
-    return QString::fromLatin1(out.take());
+    out.finish();
+    return text;
 }
 
 }  // namespace vortilo

@@ -3,10 +3,9 @@
 
 namespace vortilo {
 
-QByteArray excelFile(const ExportTable& table, bool decimalComma)
+void writeExcel(ExportText& out, const ExportTable& table, bool decimalComma)
 {
     const int columns = table.twoPoints() ? 5 : 3;
-    ExportText out(table.fileRowCount() * columns * 11 + 64);
     if (table.twoPoints())
         out.quoted("t(s)").quoted("x1(m)").quoted("y1(m)").quoted("x2(m)").quoted("y2(m)");
     else
@@ -21,7 +20,6 @@ QByteArray excelFile(const ExportTable& table, bool decimalComma)
         for (int c = 0; c < columns; ++c) out.quotedValue(row[c], decimalComma);
         out.endLine();
     }
-    return out.take();
 }
 
 }  // namespace vortilo

@@ -8,10 +8,15 @@
 
 namespace vortilo {
 
-void saveExportFile(const QString& path, const QByteArray& bytes)
+void checkExportTarget(const QString& path)
 {
     checkSceneFolder(path);
     if (QFileInfo(path).isDir()) throw AppError(errors::BadFileName);
+}
+
+void saveExportFile(const QString& path, const QByteArray& bytes)
+{
+    checkExportTarget(path);
     QSaveFile file(path);
     // Unbuffered, so that a short write shows in the count of that write.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw AppError(errors::DeviceIo);

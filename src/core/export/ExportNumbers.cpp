@@ -1,5 +1,6 @@
 #include "export/ExportNumbers.h"
 
+#include "scene/FifteenDigits.h"
 #include "scene/SceneNumberText.h"
 
 #include <charconv>
@@ -28,13 +29,16 @@ char* writeScientific(char* out, double value, int decimals, bool decimalComma)
     std::uint64_t digits = 0;  // the kept digits, 1 + decimals of them
     int exponent = 0;
     if (value != 0) {
-        char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                       std::chars_format::scientific, 14)
-                             .ptr;  // "d.ddddddddddddddde[+-]XX"
-        std::uint64_t fifteen = std::uint64_t(text[0] - '0');
-        for (int i = 2; i < 16; ++i) fifteen = fifteen * 10 + std::uint64_t(text[i] - '0');
-        std::from_chars(text + 17 + (text[17] == '+'), end, exponent);
+        std::uint64_t fifteen = 0;
+        if (!fifteenDigitsOf(value, fifteen, exponent)) {
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                           std::chars_format::scientific, 14)
+                                 .ptr;  // "d.ddddddddddddddde[+-]XX"
+            fifteen = std::uint64_t(text[0] - '0');
+            for (int i = 2; i < 16; ++i) fifteen = fifteen * 10 + std::uint64_t(text[i] - '0');
+            std::from_chars(text + 17 + (text[17] == '+'), end, exponent);
+        }
         std::uint64_t scale = 1;
         for (int i = 0; i < 14 - decimals; ++i) scale *= 10;
         digits = fifteen / scale + (fifteen % scale >= scale / 2 ? 1 : 0);

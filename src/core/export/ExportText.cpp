@@ -1,7 +1,9 @@
 #include "export/ExportText.h"
 
 #include "export/ExportNumbers.h"
+#include "shell/AppError.h"
 
+#include <QIODevice>
 #include <algorithm>
 #include <cstring>
 
@@ -9,11 +11,38 @@ namespace vortilo {
 
 namespace {
 constexpr qsizetype kZoneWidth = 14;
-}
+// A piece handed to the device: large enough for few writes, small enough
+// to stay in the cache.
+constexpr qsizetype kPiece = 1 << 20;
+}  // namespace
 
 ExportText::ExportText(qsizetype expectedSize)
 {
     out_.resize(std::max<qsizetype>(expectedSize, 256));
+}
+
+ExportText::ExportText(QIODevice& sink)
+    : ExportText([&sink](QByteArrayView piece) {
+          if (sink.write(piece.data(), piece.size()) != piece.size())
+              throw AppError(errors::DiskFull);
+      })
+{}
+
+ExportText::ExportText(std::function<void(QByteArrayView)> sink) : sink_(std::move(sink))
+{
+    out_.resize(kPiece + 4096);
+}
+
+void ExportText::handOver()
+{
+    if (used_ == 0) return;
+    sink_(QByteArrayView(out_.constData(), used_));
+    used_ = lineStart_ = 0;
+}
+
+void ExportText::finish()
+{
+    if (sink_) handOver();
 }
 
 char* ExportText::room(qsizetype n)
@@ -82,6 +111,7 @@ ExportText& ExportText::endLine(QByteArrayView end)
     text(end);
     lineStart_ = used_;
     firstItem_ = true;
+    if (sink_ && used_ >= kPiece) handOver();
     return *this;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
+
+class QIODevice;
 
 namespace vortilo {
 
@@ -16,7 +19,13 @@ namespace vortilo {
 //   commas (item() after the first adds the comma).
 class ExportText {
 public:
+    // Into memory: room for the whole text saves copying it as it grows.
     explicit ExportText(qsizetype expectedSize = 0);
+    // Into a device, a piece at a time, so that a long export never sits whole
+    // in memory. A short write throws AppError 61 (disk full).
+    explicit ExportText(QIODevice& sink);
+    // Each piece handed to a function (the clipboard text grows from them).
+    explicit ExportText(std::function<void(QByteArrayView piece)> sink);
 
     // Print lines.
     ExportText& text(QByteArrayView bytes);
@@ -30,12 +39,18 @@ public:
     // Ends the line with CR LF, or with the given end (the clipboard's LF).
     ExportText& endLine(QByteArrayView end = "\r\n");
 
+    // The text written into memory.
     QByteArray take();
+    // Hands the last piece to the device.
+    void finish();
 
 private:
+    void handOver();
+
     char* room(qsizetype n);
     void advance(char* end);
 
+    std::function<void(QByteArrayView)> sink_;
     QByteArray out_;
     qsizetype used_ = 0;
     qsizetype lineStart_ = 0;

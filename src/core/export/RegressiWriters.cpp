@@ -22,11 +22,6 @@ void plainRows(ExportText& out, const ExportTable& table)
     }
 }
 
-qsizetype expectedSize(const ExportTable& table)
-{
-    return table.fileRowCount() * (table.twoPoints() ? 5 : 3) * 19 + 512;
-}
-
 void lines(ExportText& out, std::initializer_list<const char*> texts)
 {
     for (const char* t : texts) out.text(t).endLine();
@@ -34,9 +29,8 @@ void lines(ExportText& out, std::initializer_list<const char*> texts)
 
 }  // namespace
 
-QByteArray regressiDosFile(const ExportTable& table)
+void writeRegressiDos(ExportText& out, const ExportTable& table)
 {
-    ExportText out(expectedSize(table));
     lines(out, {"EVARISTE REGRESSI 2.0", "Etude d'un mouvement par Vortilo"});
     if (table.twoPoints()) {
         lines(out, {" t x1 y1 x2 y2", "temps en s", "abscisse du premier point en m",
@@ -57,12 +51,10 @@ QByteArray regressiDosFile(const ExportTable& table)
                     "s", "m", "m", "Vortilo"});
     }
     plainRows(out, table);
-    return out.take();
 }
 
-QByteArray regressiWindowsFile(const ExportTable& table)
+void writeRegressiWindows(ExportText& out, const ExportTable& table)
 {
-    ExportText out(expectedSize(table));
     out.text("EVARISTE REGRESSI WINDOWS 1.0").endLine();
     if (table.twoPoints())
         lines(out, {"\xA3"
@@ -84,7 +76,6 @@ QByteArray regressiWindowsFile(const ExportTable& table)
     const qsizetype count = std::max<qsizetype>(table.fileRowCount() - 1, 0);
     out.text("&").text(QByteArray::number(count)).text(" VALEUR VAR").endLine();
     plainRows(out, table);
-    return out.take();
 }
 
 }  // namespace vortilo

@@ -28,10 +28,9 @@ void valueLine(ExportText& out, const double* values, int count, bool decimalCom
 
 }  // namespace
 
-QByteArray synchronieFile(const ExportTable& table, bool decimalComma)
+void writeSynchronie(ExportText& out, const ExportTable& table, bool decimalComma)
 {
     const int columns = table.twoPoints() ? 5 : 3;
-    ExportText out(table.fileRowCount() * columns * 14 + 256);
     out.text("Etude d'un mouvement par Vortilo").endLine();
     if (table.twoPoints()) {
         zoned(out, {"temps", "x1", "y1", "x2", "y2"});
@@ -48,7 +47,6 @@ QByteArray synchronieFile(const ExportTable& table, bool decimalComma)
     }
     for (qsizetype i = 0; i < table.rowCount(); ++i)
         valueLine(out, table.row(i), columns, decimalComma);
-    return out.take();
 }
 
 }  // namespace vortilo

@@ -1,12 +1,12 @@
 #include "ui/export/FileExport.h"
 
 #include "export/ExportDialog.h"
-#include "export/ExportFile.h"
 #include "export/ExportWriters.h"
 #include "scene/SceneFile.h"
 #include "shell/CommandSteps.h"
 #include <QClipboard>
 #include <QFileInfo>
+#include <optional>
 
 namespace vortilo {
 
@@ -34,17 +34,16 @@ QString exportToFile(Dialogs& dialogs, const FileExportRequest& request)
     // The filter chosen in the dialog decides the format written.
     if (isExportFormat(dialog.filterIndex)) request.exportKind = dialog.filterIndex;
     const ExportFormat format = ExportFormat(request.exportKind);
-    QByteArray bytes;
+    std::optional<ExportTable> table;
     bool written = false;
-    runSteps(
-        dialogs,
-        {
-            [&] { bytes = exportFileBytes(format, request.rows(format), request.decimalComma); },
-            [&] {
-                saveExportFile(path, bytes);
-                written = true;
-            },
-        });
+    runSteps(dialogs, {
+                          [&] { table = request.rows(format); },
+                          [&] {
+                              if (!table) return;
+                              writeExportFile(path, format, *table, request.decimalComma);
+                              written = true;
+                          },
+                      });
     return written ? path : QString();
 }
 

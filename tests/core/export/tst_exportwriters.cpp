@@ -1,10 +1,19 @@
 #include "export/ExportWriters.h"
 
+#include "shell/AppError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace vortilo;
 
 Q_DECLARE_METATYPE(vortilo::ExportTable)
+Q_DECLARE_METATYPE(vortilo::ExportFormat)
 
 namespace {
 
@@ -71,6 +80,9 @@ private slots:
     void synchronie();
     void clipboard_data();
     void clipboard();
+    void fileWrittenInPiecesHoldsTheSameBytes_data();
+    void fileWrittenInPiecesHoldsTheSameBytes();
+    void failedWriteLeavesTheEarlierFile();
 };
 
 void TestExportWriters::excel_data()
@@ -99,7 +111,6 @@ void TestExportWriters::excel()
     QFETCH(ExportTable, table);
     QFETCH(bool, comma);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(excelFile(table, comma), bytes);
     QCOMPARE(exportFileBytes(ExportFormat::Excel, table, comma), bytes);
 }
 
@@ -144,7 +155,7 @@ void TestExportWriters::regressiDos()
 {
     QFETCH(ExportTable, table);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(regressiDosFile(table), bytes);
+    QCOMPARE(exportFileBytes(ExportFormat::RegressiDos, table, true), bytes);
 }
 
 void TestExportWriters::regressiWindows_data()
@@ -190,7 +201,7 @@ void TestExportWriters::regressiWindows()
 {
     QFETCH(ExportTable, table);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(regressiWindowsFile(table), bytes);
+    QCOMPARE(exportFileBytes(ExportFormat::RegressiWindows, table, true), bytes);
 }
 
 void TestExportWriters::synchronie_data()
@@ -222,7 +233,7 @@ void TestExportWriters::synchronie()
 {
     QFETCH(ExportTable, table);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(synchronieFile(table, true), bytes);
+    QCOMPARE(exportFileBytes(ExportFormat::Synchronie, table, true), bytes);
 }
 
 void TestExportWriters::clipboard_data()
@@ -263,6 +274,66 @@ void TestExportWriters::clipboard()
     QFETCH(ExportTable, table);
     QFETCH(QString, text);
     QCOMPARE(clipboardText(table, true), text);
+}
+
+void TestExportWriters::fileWrittenInPiecesHoldsTheSameBytes_data()
+{
+    QTest::addColumn<ExportFormat>("format");
+    QTest::newRow("Excel") << ExportFormat::Excel;
+    QTest::newRow("Regressi pour Dos") << ExportFormat::RegressiDos;
+    QTest::newRow("Regressi pour Windows") << ExportFormat::RegressiWindows;
+    QTest::newRow("Synchronie") << ExportFormat::Synchronie;
+}
+
+// A file of several megabytes goes to the disk a piece at a time: the pieces
+// must join into the very bytes of the whole.
+void TestExportWriters::fileWrittenInPiecesHoldsTheSameBytes()
+{
+    QFETCH(ExportFormat, format);
+    ExportTable table;
+    for (int i = 0; i < 150000; ++i)
+        table.cells.insert(table.cells.end(), {i * 0.001, std::sin(i * 0.01), -1.0 / (i + 3)});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.out"));
+    writeExportFile(path, format, table, true);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.size() > 3 * (1 << 20));
+    QVERIFY(bytes == exportFileBytes(format, table, true));
+}
+
+void TestExportWriters::failedWriteLeavesTheEarlierFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("m1.rw3"));
+    writeExportFile(path, ExportFormat::RegressiWindows, mainRows(), true);
+    const auto expectError = [&](const QString& target, int number) {
+        try {
+            writeExportFile(target, ExportFormat::Excel, mainRows(), true);
+        } catch (const AppError& e) {
+            QCOMPARE(e.number(), number);
+            return;
+        }
+        QFAIL("no error");
+    };
+    expectError(dir.path(), errors::BadFileName);
+    expectError(dir.filePath(QStringLiteral("absent/m1.xls")), errors::PathNotFound);
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectError(path, errors::DiskFull);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), exportFileBytes(ExportFormat::RegressiWindows, mainRows(), true));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"m1.rw3"});
 }
 
 QTEST_APPLESS_MAIN(TestExportWriters)

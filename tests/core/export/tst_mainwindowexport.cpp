@@ -52,10 +52,12 @@ void TestMainWindowExport::fileRowsLeaveOutTheLastPoint()
     QCOMPARE(table.rowCount(), qsizetype(3));
     QCOMPARE(table.cells, (std::vector<double>{0.04, 0.5, 0.25, 0.08, 1, 0.5, 0.12, 1.5, 0.75}));
     // Twice in a row: the same rows, and the store keeps its count.
-    const QByteArray first = regressiWindowsFile(table);
+    const QByteArray first = exportFileBytes(ExportFormat::RegressiWindows, table, true);
     QVERIFY(first.contains("&3 VALEUR VAR\r\n"));
     QCOMPARE(s->trajectory.pointCount, 4);
-    QCOMPARE(regressiWindowsFile(mainWindowFileTable(*s, ExportFormat::RegressiWindows)), first);
+    QCOMPARE(exportFileBytes(ExportFormat::RegressiWindows,
+                             mainWindowFileTable(*s, ExportFormat::RegressiWindows), true),
+             first);
 }
 
 void TestMainWindowExport::synchronieTakesTheStartPoint()
