@@ -8,7 +8,8 @@ class QIODevice;
 
 namespace vortilo {
 
-// The lines of an export file, built in one buffer. Files are Windows-1252
+// The lines of an export file, built in one buffer (or handed over a piece
+// at a time). Files are Windows-1252
 // text with CR LF line ends; every fixed text of the formats is ASCII except
 // the "£" (0xA3) and "û" (0xFB) of the Regressi headers, written as bytes.
 //
@@ -16,7 +17,7 @@ namespace vortilo {
 // - a print line: items one after the other; zone() pads with blanks to the
 //   next print zone (zones of 14 columns: 1, 15, 29...);
 // - a write line: every item a text between double quotes, separated by
-//   commas (item() after the first adds the comma).
+//   commas (quoted() after the first adds the comma).
 class ExportText {
 public:
     // Into memory: room for the whole text saves copying it as it grows.
