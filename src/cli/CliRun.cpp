@@ -1,5 +1,9 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliArguments.h"
+#include "export/ExportFile.h"
+#include "export/ExportWriters.h"
+#include "export/MainWindowExport.h"
 #include "frame/WorldFrame.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneNumberText.h"
@@ -19,25 +23,6 @@ namespace vortilo {
 
 namespace {
 
-const QString kUsage = QStringLiteral(
-    "Utilisation : vortilo-cli run SCÈNE -o SORTIE.tra [--pendulum LONGUEUR,ANGLE]\n"
-    "\n"
-    "Ouvre la scène SCÈNE (fichier .dat ou .tra) comme la commande Ouvrir, lance le\n"
-    "tracé de la trajectoire sans temporisation ni dessin, puis enregistre la scène\n"
-    "et sa trajectoire dans le fichier SORTIE.tra.\n"
-    "\n"
-    "  -o SORTIE.tra              fichier trajectoire à écrire (nom terminé par « tra »)\n"
-    "  --pendulum LONGUEUR,ANGLE  longueur du fil (m) et angle initial (degrés), avec\n"
-    "                             un point décimal ; obligatoire pour une scène de\n"
-    "                             pendule simple, les fichiers de scène ne les gardant pas\n"
-    "  -h, --help                 affiche cette aide\n");
-
-struct Options {
-    QString scene;
-    QString output;
-    std::optional<QString> pendulum;
-};
-
 // Messages of the errors the window would not show (they are not in its table).
 QString errorMessage(int number)
 {
@@ -56,42 +41,6 @@ QString oneLine(QString text)
     return text;
 }
 
-std::optional<Options> parseArguments(const QStringList& args, QString& problem)
-{
-    if (args.isEmpty() || args.first() != QLatin1String("run")) {
-        problem = args.isEmpty() ? QStringLiteral("commande manquante")
-                                 : QStringLiteral("commande inconnue : ") + args.first();
-        return std::nullopt;
-    }
-    Options o;
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("-o") || a == QLatin1String("--pendulum")) {
-            if (i + 1 >= args.size()) {
-                problem = QStringLiteral("valeur manquante après ") + a;
-                return std::nullopt;
-            }
-            (a == QLatin1String("-o") ? o.output : o.pendulum.emplace()) = args[++i];
-        } else if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            problem = QStringLiteral("option inconnue : ") + a;
-            return std::nullopt;
-        } else if (o.scene.isEmpty()) {
-            o.scene = a;
-        } else {
-            problem = QStringLiteral("argument en trop : ") + a;
-            return std::nullopt;
-        }
-    }
-    if (o.scene.isEmpty())
-        problem = QStringLiteral("fichier de scène manquant");
-    else if (o.output.isEmpty())
-        problem = QStringLiteral("fichier de sortie manquant (-o)");
-    else if (!savesTrajectory(o.output))
-        problem = QStringLiteral("le fichier de sortie doit se terminer par « tra » : ") + o.output;
-    if (!problem.isEmpty()) return std::nullopt;
-    return o;
-}
-
 // "0.75,12.5": metres, then degrees.
 std::optional<std::pair<double, double>> parsePendulum(const QString& text)
 {
@@ -104,22 +53,60 @@ std::optional<std::pair<double, double>> parsePendulum(const QString& text)
     return std::make_pair(*length, *angle);
 }
 
-}  // namespace
+// A refusal of the arguments, found once the scene is read.
+struct BadArguments {
+    QString message;
+};
 
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+// The pendulum's wire and angle, which scene files do not keep: asked for a
+// pendulum scene that is run, refused otherwise.
+void applyPendulum(Session& s, const CliOptions& o)
 {
-    if (arguments.size() == 1 &&
-        (arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("--help"))) {
-        out << kUsage;
-        return kExitOk;
+    const bool pendulumScene = s.forces.law == ForceLaw::Pendulum;
+    if (pendulumScene != o.pendulum.has_value())
+        throw BadArguments{
+            pendulumScene
+                ? QStringLiteral("vortilo-cli : une scène de pendule simple demande l'option "
+                                 "--pendulum LONGUEUR,ANGLE (longueur du fil en m, angle "
+                                 "initial en degrés)")
+                : QStringLiteral("vortilo-cli : l'option --pendulum ne vaut que pour une scène "
+                                 "de pendule simple")};
+    if (!pendulumScene) return;
+    const auto values = parsePendulum(*o.pendulum);
+    if (!values)
+        throw BadArguments{QStringLiteral("vortilo-cli : valeurs du pendule illisibles : ") +
+                           *o.pendulum + QStringLiteral(" (exemple : --pendulum 0.5,10)")};
+    const double angle = degreesToRadians(values->second);
+    for (const auto& refusal : {wireLengthProblem(values->first), initialAngleProblem(angle)})
+        if (refusal)
+            throw BadArguments{refusal->title + QStringLiteral(" : ") + oneLine(refusal->text)};
+    s.pendulum.wireLength = s.pendulum.lastWireLength = values->first;
+    s.pendulum.initialAngle = s.pendulum.lastInitialAngle = angle;
+}
+
+void runTrajectory(Session& s, QTextStream& err)
+{
+    RunEngine engine(s);
+    engine.start();
+    const RunSummary summary = engine.runToEnd();
+    for (const RunMessage& m : summary.messages) err << m.title << " : " << oneLine(m.text) << '\n';
+}
+
+// The window's export of the session in the format asked.
+void writeExport(const Session& s, const CliOptions& o)
+{
+    if (o.format == CliExportFormat::Clipboard) {
+        const QString text = clipboardText(mainWindowClipboardTable(s), s.decimalComma);
+        saveExportFile(o.output, text.toUtf8());
+        return;
     }
-    QString problem;
-    const auto options = parseArguments(arguments, problem);
-    if (!options) {
-        err << "vortilo-cli : " << problem << "\n\n" << kUsage;
-        return kExitBadArguments;
-    }
-    const OpenedFileKind kind = openedFileKind(options->scene);
+    const auto format = ExportFormat(int(o.format));
+    writeExportFile(o.output, format, mainWindowFileTable(s, format), s.decimalComma);
+}
+
+int runCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
+{
+    const OpenedFileKind kind = openedFileKind(o.scene);
     if (kind != OpenedFileKind::SceneData && kind != OpenedFileKind::SceneTrajectory) {
         err << unknownFormatTitle << " : " << unknownFormatMessage << '\n';
         return kExitBadArguments;
@@ -129,53 +116,33 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     auto session = std::make_unique<Session>();
     Session& s = *session;
     s.decimalComma = systemUsesDecimalComma();
-    QString step = options->scene;
+    QString step = o.scene;
     try {
         // As Ouvrir: the session changes only once the whole file was read.
-        s = readSceneForOpen(s, options->scene);
+        s = readSceneForOpen(s, o.scene);
         finishSceneOpen(s);
 
-        const bool pendulumScene = s.forces.law == ForceLaw::Pendulum;
-        if (pendulumScene != options->pendulum.has_value()) {
-            err << "vortilo-cli : "
-                << (pendulumScene
-                        ? QStringLiteral("une scène de pendule simple demande l'option "
-                                         "--pendulum LONGUEUR,ANGLE (longueur du fil en m, "
-                                         "angle initial en degrés)")
-                        : QStringLiteral("l'option --pendulum ne vaut que pour une scène de "
-                                         "pendule simple"))
-                << '\n';
-            return kExitBadArguments;
-        }
-        if (pendulumScene) {
-            const auto values = parsePendulum(*options->pendulum);
-            if (!values) {
-                err << "vortilo-cli : valeurs du pendule illisibles : " << *options->pendulum
-                    << " (exemple : --pendulum 0.5,10)\n";
-                return kExitBadArguments;
-            }
-            const double angle = degreesToRadians(values->second);
-            for (const auto& refusal :
-                 {wireLengthProblem(values->first), initialAngleProblem(angle)}) {
-                if (refusal) {
-                    err << refusal->title << " : " << oneLine(refusal->text) << '\n';
-                    return kExitBadArguments;
-                }
-            }
-            s.pendulum.wireLength = s.pendulum.lastWireLength = values->first;
-            s.pendulum.initialAngle = s.pendulum.lastInitialAngle = angle;
+        const bool run = o.command == CliCommand::Run || o.run;
+        if (run) {
+            applyPendulum(s, o);
+            step = QStringLiteral("Tracé");
+            runTrajectory(s, err);
+        } else if (o.pendulum) {
+            throw BadArguments{
+                QStringLiteral("vortilo-cli : l'option --pendulum ne vaut qu'avec --run")};
         }
 
-        step = QStringLiteral("Tracé");
-        RunEngine engine(s);
-        engine.start();
-        const RunSummary summary = engine.runToEnd();
-        for (const RunMessage& m : summary.messages)
-            err << m.title << " : " << oneLine(m.text) << '\n';
-
-        step = options->output;
-        writeScene(s, options->output, true);
-        out << s.trajectory.pointCount << " points enregistrés dans " << options->output << '\n';
+        step = o.output;
+        if (o.command == CliCommand::Run) {
+            writeScene(s, o.output, true);
+            out << s.trajectory.pointCount << " points enregistrés dans " << o.output << '\n';
+        } else {
+            writeExport(s, o);
+            out << s.trajectory.pointCount << " points exportés dans " << o.output << '\n';
+        }
+    } catch (const BadArguments& bad) {
+        err << bad.message << '\n';
+        return kExitBadArguments;
     } catch (const AppError& e) {
         err << "vortilo-cli : " << step << " : " << errorMessage(e.number()) << " (erreur "
             << e.number() << ")\n";
@@ -185,6 +152,22 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return kExitFileError;
     }
     return kExitOk;
+}
+
+}  // namespace
+
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const CliParse parsed = parseCliArguments(arguments);
+    if (parsed.help) {
+        out << cliUsage();
+        return kExitOk;
+    }
+    if (!parsed.options) {
+        err << "vortilo-cli : " << parsed.problem << "\n\n" << cliUsage();
+        return kExitBadArguments;
+    }
+    return runCommand(*parsed.options, out, err);
 }
 
 }  // namespace vortilo

@@ -12,8 +12,13 @@ inline constexpr int kExitFileError = 1;  // reading, running or writing failed
 inline constexpr int kExitBadArguments = 2;
 
 // vortilo-cli run SCENE -o OUT.tra [--pendulum LENGTH,ANGLE_DEGREES]
-// Opens SCENE as Ouvrir does, runs the trajectory as Tracé does without
-// temporisation or drawing, and saves the scene with its trajectory in OUT.
+//   Opens SCENE as Ouvrir does, runs the trajectory as Tracé does without
+//   temporisation or drawing, and saves the scene with its trajectory in OUT.
+// vortilo-cli export SCENE --format xls|rrr|rw3|txt|clip -o OUT [--run]
+//                                                     [--pendulum LENGTH,ANGLE]
+//   Writes the main window's export of SCENE (a ".tra" trajectory, or a
+//   ".dat" scene, run first with --run), byte for byte as the window writes
+//   it; "clip" writes the text the window puts on the clipboard.
 // arguments excludes the program name. Messages go to err, in French.
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
 

@@ -1,5 +1,9 @@
+#include "export/ExportWriters.h"
+#include "export/MainWindowExport.h"
 #include "scene/SceneFile.h"
+#include "scene/SceneOpen.h"
 #include "shell/AppError.h"
+#include "shell/NumberFormat.h"
 #include "support/Near.h"
 
 #include <QFile>
@@ -73,6 +77,9 @@ private slots:
     void refusesBadArguments();
     void reportsFileErrors_data();
     void reportsFileErrors();
+    void exportsAsTheWindowWrites_data();
+    void exportsAsTheWindowWrites();
+    void exportsAStillSceneWithoutRunning();
 
 private:
     QString put(const QString& name, const QByteArray& bytes);
@@ -174,6 +181,18 @@ void TestCli::refusesBadArguments_data()
     QTest::newRow("unreadable wire")
         << QStringList{"run", "pendule.dat", "-o", "x.tra", "--pendulum", "0,5;10"}
         << "valeurs du pendule illisibles";
+    QTest::newRow("export without a format")
+        << QStringList{"export", "projectile.dat", "-o", "x.tra"} << "format manquant";
+    QTest::newRow("unknown format")
+        << QStringList{"export", "projectile.dat", "--format", "csv", "-o", "x.tra"}
+        << "format inconnu : csv";
+    QTest::newRow("--run belongs to export")
+        << QStringList{"run", "projectile.dat", "-o", "x.tra", "--run"}
+        << "option inconnue : --run";
+    QTest::newRow("wire without --run")
+        << QStringList{"export", "pendule.dat", "--format",   "xls",
+                       "-o",     "x.tra",       "--pendulum", "0.5,10"}
+        << "ne vaut qu'avec --run";
     QTest::newRow("wire too long")
         << QStringList{"run", "pendule.dat", "-o", "x.tra", "--pendulum", "3,10"}
         << "Longueur du fil trop grande";
@@ -215,6 +234,61 @@ void TestCli::reportsFileErrors()
     QCOMPARE(o.status, 1);
     QVERIFY2(o.err.contains(message), qPrintable(o.err));
     QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("x.tra"))));
+}
+
+void TestCli::exportsAsTheWindowWrites_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("kind");  // 0: the clipboard text
+    QTest::newRow("Excel") << "xls" << 1;
+    QTest::newRow("Regressi pour Dos") << "rrr" << 2;
+    QTest::newRow("Regressi pour Windows") << "rw3" << 3;
+    QTest::newRow("Synchronie") << "txt" << 4;
+    QTest::newRow("clipboard") << "clip" << 0;
+}
+
+// The export of a run trajectory, as the window writes it: from the ".tra",
+// and from the ".dat" run first.
+void TestCli::exportsAsTheWindowWrites()
+{
+    QFETCH(QString, format);
+    QFETCH(int, kind);
+    QCOMPARE(runCli({"run", "projectile.dat", "-o", "tir.tra"}, dir_.path()).status, 0);
+    const Outcome o =
+        runCli({"export", "tir.tra", "--format", format, "-o", "tir.out"}, dir_.path());
+    QCOMPARE(o.status, 0);
+    QVERIFY2(o.out.contains(QStringLiteral("234 points")), qPrintable(o.out));
+
+    auto s = std::make_unique<Session>();
+    s->decimalComma = systemUsesDecimalComma();
+    *s = readSceneForOpen(*s, dir_.filePath(QStringLiteral("tir.tra")));
+    finishSceneOpen(*s);
+    const QByteArray expected =
+        kind == 0 ? clipboardText(mainWindowClipboardTable(*s), s->decimalComma).toUtf8()
+                  : exportFileBytes(ExportFormat(kind), mainWindowFileTable(*s, ExportFormat(kind)),
+                                    s->decimalComma);
+    QFile written(dir_.filePath(QStringLiteral("tir.out")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+
+    const Outcome ran = runCli(
+        {"export", "projectile.dat", "--run", "--format", format, "-o", "tir2.out"}, dir_.path());
+    QCOMPARE(ran.status, 0);
+    // The same rows: the ".tra" keeps 15 digits, so only the last digit of a
+    // plain number may differ.
+    QFile again(dir_.filePath(QStringLiteral("tir2.out")));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll().count('\n'), expected.count('\n'));
+}
+
+void TestCli::exportsAStillSceneWithoutRunning()
+{
+    const Outcome o =
+        runCli({"export", "projectile.dat", "--format", "rw3", "-o", "vide.rw3"}, dir_.path());
+    QCOMPARE(o.status, 0);
+    QFile f(dir_.filePath(QStringLiteral("vide.rw3")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith("&0 VALEUR VAR\r\n  0  0  0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

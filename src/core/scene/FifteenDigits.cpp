@@ -92,26 +92,33 @@ char* writeExponent(char* out, int exponent)
 
 }  // namespace
 
-char* writeFifteenDigits(char* out, double value)
+bool fifteenDigitsOf(double value, std::uint64_t& digits, int& exponent)
 {
     const u64 bits = std::bit_cast<u64>(value);
     const int biased = int((bits >> 52) & 0x7FF);
-    if (biased == 0 || biased == 0x7FF) return nullptr;  // zero, subnormal, infinity, NaN
+    if (biased == 0 || biased == 0x7FF) return false;  // zero, subnormal, infinity, NaN
     const u64 m = (bits & ((u64(1) << 52) - 1)) | (u64(1) << 52);
     const int q = biased - 1075;  // |value| = m * 2^q
     const int log2 = biased - 1023;
 
     // floor(log10 |value|) is this or one more.
-    int exponent = (log2 * 78913) >> 18;
-    u64 digits = 0;
+    exponent = (log2 * 78913) >> 18;
     for (;;) {
-        if (exponent < kLowestExponent || exponent > kHighestExponent) return nullptr;
+        if (exponent < kLowestExponent || exponent > kHighestExponent) return false;
         const auto rounded = scaledRounded(m, q, kDigits - 1 - exponent);
-        if (!rounded) return nullptr;
+        if (!rounded) return false;
         digits = *rounded;
-        if (digits < kTen15) break;
+        if (digits < kTen15) return true;
         ++exponent;  // one digit too many, or 9.99...95 rounded up to 10
     }
+}
+
+char* writeFifteenDigits(char* out, double value)
+{
+    u64 digits = 0;
+    int exponent = 0;
+    if (!fifteenDigitsOf(value, digits, exponent)) return nullptr;
+    const u64 bits = std::bit_cast<u64>(value);
 
     char text[kDigits];
     writeDigits(text, digits);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vortilo {
 
 // Writes value as printf's "%.15G" would, the zero before the point left out
@@ -11,5 +13,10 @@ namespace vortilo {
 // Scene files hold millions of such numbers: the general conversion with a
 // precision is several times slower than this integer arithmetic.
 char* writeFifteenDigits(char* out, double value);
+
+// The same 15 significant digits of |value| as one integer in [1E14, 1E15),
+// and the decimal exponent of the first; false where the quick method does
+// not apply (as above). The export files round them further.
+bool fifteenDigitsOf(double value, std::uint64_t& digits, int& exponent);
 
 }  // namespace vortilo

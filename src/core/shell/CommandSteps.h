@@ -18,6 +18,10 @@ struct StepPolicy {
     bool retryWholeCommand = false;
     // Never show a message: go on with the next step (settings file, pendulum run).
     bool silent = false;
+    // A short table of the command's own instead of reportError (the
+    // launcher's): shows the message and returns true to go on with the next
+    // step, false to leave after the clean-up.
+    std::function<bool(int number)> ownReport;
 };
 
 // Runs a command's numbered steps. A step fails by throwing AppError (or
@@ -42,6 +46,14 @@ inline bool runSteps(Dialogs& dialogs, std::initializer_list<std::function<void(
         if (policy.silent) {
             ++step;
             continue;
+        }
+        if (policy.ownReport) {
+            if (policy.ownReport(number)) {
+                ++step;
+                continue;
+            }
+            if (policy.cleanUp) policy.cleanUp();
+            return false;
         }
         switch (reportError(dialogs, number)) {
         case ErrorAnswer::Retry:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/MeasureState.h"
+#include "export/ExportState.h"
 #include "forces/ForceList.h"
 #include "frame/WorldFrame.h"
 #include "scene/AnnotationStores.h"
@@ -46,6 +47,7 @@ struct Session {
 
     FileDialogState mainDialog;  // Dialogue1: its last name titles the scene
     bool sceneNamed = false;
+    ExportState exports;
 };
 
 }  // namespace vortilo

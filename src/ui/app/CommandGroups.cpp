@@ -1,5 +1,6 @@
 #include "ui/app/CommandGroups.h"
 
+#include "ui/export/ExportCommands.h"
 #include "ui/forces/BalanceCommands.h"
 #include "ui/forces/CentralForceCommands.h"
 #include "ui/forces/FieldCommands.h"
@@ -9,6 +10,7 @@
 #include "ui/forces/ModifyFrame.h"
 #include "ui/forces/VelocityCommands.h"
 #include "ui/frame/FrameCommands.h"
+#include "ui/launcher/LauncherWindow.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/scene/drawing/DeleteCommand.h"
 #include "ui/scene/drawing/DrawingCommands.h"
@@ -52,8 +54,12 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& forces = window.addCommands<ForceCommands>(shared.canvas, shared.modifyFrame, frame);
     auto& balance = window.addCommands<BalanceCommands>();
     auto& run = window.addCommands<RunCommands>(shared.canvas, shared.magneticFrame);
-    return {shared, frame,    redraw,   drawing,  texts,         deletion, fields,  parameters,
-            files,  pendulum, velocity, friction, centralForces, forces,   balance, run};
+    // The launcher is a window of the main window, which owns it.
+    auto* launcher = new LauncherWindow(window);
+    auto& exports = window.addCommands<ExportCommands>(*launcher);
+    return {shared,        frame,      redraw,  drawing,  texts,     deletion,
+            fields,        parameters, files,   pendulum, velocity,  friction,
+            centralForces, forces,     balance, run,      *launcher, exports};
 }
 
 }  // namespace vortilo

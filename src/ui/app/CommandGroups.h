@@ -7,10 +7,12 @@ class CanvasInteraction;
 class CentralForceCommands;
 class DeleteCommand;
 class DrawingCommands;
+class ExportCommands;
 class FieldCommands;
 class ForceCommands;
 class FrameCommands;
 class FrictionCommands;
+class LauncherWindow;
 class MagneticFrame;
 class MainWindow;
 class ModifyFrame;
@@ -50,6 +52,8 @@ struct CommandGroups {
     ForceCommands& forces;
     BalanceCommands& balance;
     RunCommands& run;
+    LauncherWindow& launcher;
+    ExportCommands& exports;
 };
 
 // Plugs every subsystem's command group into the main window: the one place

@@ -1,0 +1,146 @@
+#include "cli/CliArguments.h"
+
+#include "scene/SceneFile.h"
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace vortilo {
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "Utilisation : vortilo-cli run SCÈNE -o SORTIE.tra [--pendulum LONGUEUR,ANGLE]\n"
+    "              vortilo-cli export SCÈNE --format FORMAT -o SORTIE [--run]\n"
+    "                          [--pendulum LONGUEUR,ANGLE]\n"
+    "\n"
+    "run : ouvre la scène SCÈNE (fichier .dat ou .tra) comme la commande Ouvrir,\n"
+    "lance le tracé de la trajectoire sans temporisation ni dessin, puis enregistre\n"
+    "la scène et sa trajectoire dans le fichier SORTIE.tra.\n"
+    "\n"
+    "export : écrit la trajectoire de la scène SCÈNE comme le menu Tableau >\n"
+    "Exporter de la fenêtre principale (un fichier .tra garde sa trajectoire ; avec\n"
+    "--run, la scène est d'abord tracée).\n"
+    "\n"
+    "  -o SORTIE                  fichier à écrire (pour run, nom terminé par « tra »)\n"
+    "  --format FORMAT            xls (Excel), rrr (Regressi pour Dos/Généris),\n"
+    "                             rw3 (Regressi pour Windows), txt (Synchronie) ou\n"
+    "                             clip (le texte du presse-papier)\n"
+    "  --run                      trace la trajectoire avant de l'exporter\n"
+    "  --pendulum LONGUEUR,ANGLE  longueur du fil (m) et angle initial (degrés), avec\n"
+    "                             un point décimal ; obligatoire pour tracer une scène\n"
+    "                             de pendule simple, les fichiers de scène ne les\n"
+    "                             gardant pas\n"
+    "  -h, --help                 affiche cette aide\n");
+
+struct FormatName {
+    const char* name;
+    CliExportFormat format;
+};
+constexpr FormatName kFormats[] = {{"xls", CliExportFormat::Excel},
+                                   {"rrr", CliExportFormat::RegressiDos},
+                                   {"rw3", CliExportFormat::RegressiWindows},
+                                   {"txt", CliExportFormat::Synchronie},
+                                   {"clip", CliExportFormat::Clipboard}};
+
+std::optional<CliExportFormat> formatNamed(const QString& name)
+{
+    for (const FormatName& f : kFormats)
+        if (name == QLatin1String(f.name)) return f.format;
+    return std::nullopt;
+}
+
+// The parser's own messages are English: say what went wrong in French.
+QString parseProblem(const QCommandLineParser& parser)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        return QStringLiteral("option inconnue : ") + (name.size() == 1 ? "-" : "--") + name;
+    }
+    static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
+    const auto m = quoted.match(parser.errorText());
+    return QStringLiteral("valeur manquante après ") + (m.hasMatch() ? m.captured(1) : QString());
+}
+
+}  // namespace
+
+QString cliUsage() { return kUsage; }
+
+CliParse parseCliArguments(const QStringList& arguments)
+{
+    CliParse result;
+    if (arguments.size() == 1 &&
+        (arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("--help"))) {
+        result.help = true;
+        return result;
+    }
+    if (arguments.isEmpty()) {
+        result.problem = QStringLiteral("commande manquante");
+        return result;
+    }
+    CliOptions o;
+    const QString& command = arguments.first();
+    if (command == QLatin1String("run"))
+        o.command = CliCommand::Run;
+    else if (command == QLatin1String("export"))
+        o.command = CliCommand::Export;
+    else {
+        result.problem = QStringLiteral("commande inconnue : ") + command;
+        return result;
+    }
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption output(QStringLiteral("o"), QString(), QStringLiteral("SORTIE"));
+    const QCommandLineOption pendulum(QStringLiteral("pendulum"), QString(),
+                                      QStringLiteral("LONGUEUR,ANGLE"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+    const QCommandLineOption run(QStringLiteral("run"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOptions({output, pendulum, help});
+    if (o.command == CliCommand::Export) parser.addOptions({format, run});
+    // The parser takes the program's name first.
+    if (!parser.parse(QStringList{QStringLiteral("vortilo-cli")} + arguments.mid(1))) {
+        result.problem = parseProblem(parser);
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.help = true;
+        return result;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        result.problem = QStringLiteral("argument en trop : ") + positional[1];
+        return result;
+    }
+    o.scene = positional.value(0);
+    o.output = parser.value(output);
+    if (parser.isSet(pendulum)) o.pendulum = parser.value(pendulum);
+    if (o.command == CliCommand::Export) {
+        o.run = parser.isSet(run);
+        if (!parser.isSet(format)) {
+            result.problem =
+                QStringLiteral("format manquant (--format xls, rrr, rw3, txt ou clip)");
+            return result;
+        }
+        const auto named = formatNamed(parser.value(format));
+        if (!named) {
+            result.problem = QStringLiteral("format inconnu : ") + parser.value(format) +
+                             QStringLiteral(" (xls, rrr, rw3, txt ou clip)");
+            return result;
+        }
+        o.format = *named;
+    }
+
+    if (o.scene.isEmpty())
+        result.problem = QStringLiteral("fichier de scène manquant");
+    else if (o.output.isEmpty())
+        result.problem = QStringLiteral("fichier de sortie manquant (-o)");
+    else if (o.command == CliCommand::Run && !savesTrajectory(o.output))
+        result.problem = QStringLiteral("le fichier de sortie doit se terminer par « tra » : ") +
+                         o.output;
+    if (result.problem.isEmpty()) result.options = o;
+    return result;
+}
+
+}  // namespace vortilo
