@@ -1,6 +1,12 @@
 #include "render/scene/GraphMarker.h"
 
+#include "render/SurfaceBase.h"
 #include "shell/Session.h"
+#include <array>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace vortilo {
 
@@ -10,6 +16,58 @@ void cross(Surface& w, QPointF at, double halfWidth, double halfHeight, ColourNu
 {
     w.line(at - QPointF(halfWidth, 0), at + QPointF(halfWidth, 0), colour);
     w.line(at - QPointF(0, halfHeight), at + QPointF(0, halfHeight), colour);
+}
+
+bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// The styles that Surface::markers draws: square markers at every point.
+struct BatchStyle {
+    MarkerShape shape;
+    double halfSize;
+};
+std::optional<BatchStyle> batchStyle(int markerStyle)
+{
+    switch (markerStyle) {
+    case 0: return BatchStyle{MarkerShape::Cross, 0.05};
+    case 1: return BatchStyle{MarkerShape::Dot, 0};
+    case 3: return BatchStyle{MarkerShape::Square, 0.05};
+    case 6: return BatchStyle{MarkerShape::Cross, 0.15};
+    default: return std::nullopt;
+    }
+}
+
+// The pixels a marker's strokes end on; two markers with the same cells draw
+// the same pixels.
+struct MarkerCells {
+    std::array<QPoint, 3> cells;
+    bool operator==(const MarkerCells&) const = default;
+};
+
+// Styles 4, 5 and 7: one point in ten, taller than wide. A long run puts
+// thousands of them on one pixel: a marker on the same pixels as the one
+// drawn just before is skipped, which leaves the same picture.
+void plotTenths(Surface& w, std::span<const QPointF> points, std::span<const int> indexes,
+                int markerStyle, ColourNumber colour)
+{
+    const auto* grid = dynamic_cast<const SurfaceBase*>(&w);
+    const QPointF half(0.1, 0.2);
+    std::optional<MarkerCells> previous;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const QPointF at = points[k];
+        if (grid) {
+            MarkerCells m;
+            if (!grid->cellOf(at, m.cells[0]) || !grid->cellOf(at - half, m.cells[1]) ||
+                !grid->cellOf(at + half, m.cells[2]))
+                continue;
+            if (previous == m) {
+                // The current position still moves as if it were drawn.
+                w.setCurrentPosition(markerStyle == 4 ? at + QPointF(0, half.y()) : at + half);
+                continue;
+            }
+            previous = m;
+        }
+        plotGraphMarker(w, at, indexes[k], markerStyle, colour);
+    }
 }
 
 }  // namespace
@@ -41,9 +99,39 @@ void plotGraphMarker(Surface& w, QPointF at, int i, int markerStyle, ColourNumbe
 
 void plotGraphMarkers(const Session& s, GraphPlot& graph, int first, int last)
 {
-    for (int i = first; i <= last; ++i)
-        plotGraphMarker(graph.graphSurface(), graph.graphPoint(i, s.params.dt * i), i,
-                        s.runOptions.markerStyle, s.colours.trajectory);
+    const int style = s.runOptions.markerStyle;
+    const ColourNumber colour = s.colours.trajectory;
+    Surface& w = graph.graphSurface();
+    const bool tenths = style == 4 || style == 5 || style == 7;
+    if (first > last || style < 0 || style > 7) return;
+
+    // The points, with their indexes, in one batch; a point that cannot be
+    // placed (a value that is not finite) is left out.
+    std::vector<QPointF> points;
+    std::vector<int> indexes;
+    const int start = tenths ? (first + 9) / 10 * 10 : first;
+    const int step = tenths ? 10 : 1;
+    points.reserve(std::size_t((last - start) / step + 2));
+    for (int i = start; i <= last; i += step) {
+        const QPointF at = graph.graphPoint(i, s.params.dt * i);
+        if (!finite(at)) continue;
+        points.push_back(at);
+        if (tenths) indexes.push_back(i);
+    }
+    if (points.empty()) return;
+
+    if (const auto batch = batchStyle(style)) {
+        w.markers(batch->shape, points.data(), qsizetype(points.size()), batch->halfSize, colour);
+    } else if (style == 2) {
+        // The curve goes on from the window's current point, except at point 1.
+        if (first <= 1)
+            w.point(points.front(), colour);
+        else
+            points.insert(points.begin(), w.currentPosition());
+        w.polyline(points.data(), qsizetype(points.size()), colour);
+    } else {
+        plotTenths(w, points, indexes, style, colour);
+    }
 }
 
 }  // namespace vortilo
