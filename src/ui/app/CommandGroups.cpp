@@ -1,5 +1,7 @@
 #include "ui/app/CommandGroups.h"
 
+#include "ui/analysis/graphs/EnergyWindowCommand.h"
+#include "ui/analysis/graphs/GraphCommands.h"
 #include "ui/forces/BalanceCommands.h"
 #include "ui/forces/CentralForceCommands.h"
 #include "ui/forces/FieldCommands.h"
@@ -52,8 +54,11 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& forces = window.addCommands<ForceCommands>(shared.canvas, shared.modifyFrame, frame);
     auto& balance = window.addCommands<BalanceCommands>();
     auto& run = window.addCommands<RunCommands>(shared.canvas, shared.magneticFrame);
-    return {shared, frame,    redraw,   drawing,  texts,         deletion, fields,  parameters,
-            files,  pendulum, velocity, friction, centralForces, forces,   balance, run};
+    auto& graphs = window.addCommands<GraphCommands>(redraw);
+    auto& energyWindow = window.addCommands<EnergyWindowCommand>();
+    return {shared,        frame,      redraw,  drawing,  texts,    deletion,
+            fields,        parameters, files,   pendulum, velocity, friction,
+            centralForces, forces,     balance, run,      graphs,   energyWindow};
 }
 
 }  // namespace vortilo

@@ -7,10 +7,12 @@ class CanvasInteraction;
 class CentralForceCommands;
 class DeleteCommand;
 class DrawingCommands;
+class EnergyWindowCommand;
 class FieldCommands;
 class ForceCommands;
 class FrameCommands;
 class FrictionCommands;
+class GraphCommands;
 class MagneticFrame;
 class MainWindow;
 class ModifyFrame;
@@ -50,6 +52,8 @@ struct CommandGroups {
     ForceCommands& forces;
     BalanceCommands& balance;
     RunCommands& run;
+    GraphCommands& graphs;
+    EnergyWindowCommand& energyWindow;
 };
 
 // Plugs every subsystem's command group into the main window: the one place
