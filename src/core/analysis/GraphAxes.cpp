@@ -13,8 +13,10 @@ namespace {
 constexpr int kMaxDecades = 400;
 }  // namespace
 
-double GraphAxis::unitsPerValue() const { return std::pow(10.0, exponent + 1) / step; }
-double GraphAxis::valuePerUnit() const { return step / std::pow(10.0, exponent + 1); }
+GraphAxis::GraphAxis(int e, int s)
+    : exponent(e), step(s), unitsPerValue_(std::pow(10.0, e + 1) / s),
+      valuePerUnit_(s / std::pow(10.0, e + 1))
+{}
 
 int axisStep(double scaled)
 {
@@ -27,35 +29,33 @@ std::optional<GraphAxis> timeAxis(int pointCount, double dt)
 {
     float t = static_cast<float>(pointCount * dt);
     if (!(t > 0) || !std::isfinite(t)) return std::nullopt;
-    GraphAxis axis;
+    int exponent = 0;
     for (int n = 0; std::floor(t) < 1 && n < kMaxDecades; ++n) {
         t *= 10;
-        ++axis.exponent;
+        ++exponent;
     }
     for (int n = 0; std::floor(t) > 10 && n < kMaxDecades; ++n) {
         t /= 10;
-        --axis.exponent;
+        --exponent;
     }
     // The step follows the scaled duration itself, not its integer part: 2.5 s
     // on an axis of 2 s would put the end of the curve outside the window.
-    axis.step = axisStep(t);
-    return axis;
+    return GraphAxis(exponent, axisStep(t));
 }
 
 std::optional<GraphAxis> valueAxis(double q)
 {
     if (!(q > 0) || !std::isfinite(q)) return std::nullopt;
-    GraphAxis axis;
+    int exponent = 0;
     for (int n = 0; q < 1 && n < kMaxDecades; ++n) {
         q *= 10;
-        ++axis.exponent;
+        ++exponent;
     }
     for (int n = 0; q > 10 && n < kMaxDecades; ++n) {
         q /= 10;
-        --axis.exponent;
+        --exponent;
     }
-    axis.step = axisStep(q);
-    return axis;
+    return GraphAxis(exponent, axisStep(q));
 }
 
 double graphValue(const Session& s, GraphQuantity quantity, int i)

@@ -11,12 +11,19 @@ struct Session;
 // 10 units, and `step`·10^-exponent of the quantity (2, 5 or 10 times a
 // power of ten).
 struct GraphAxis {
+    GraphAxis(int exponent, int step);
+
     int exponent = 0;
     int step = 10;
     // Graph units per unit of the quantity (10^(exponent+1)/step) and the
-    // quantity per graph unit (shown in Etiquette1, Etiquette2).
-    double unitsPerValue() const;
-    double valuePerUnit() const;
+    // quantity per graph unit (shown in Etiquette1, Etiquette2), worked out
+    // once: every plotted point uses them.
+    double unitsPerValue() const { return unitsPerValue_; }
+    double valuePerUnit() const { return valuePerUnit_; }
+
+private:
+    double unitsPerValue_;
+    double valuePerUnit_;
 };
 
 // Time axis for N points of dt seconds: T = N·dt in single precision is

@@ -70,6 +70,53 @@ void plotTenths(Surface& w, std::span<const QPointF> points, std::span<const int
     }
 }
 
+// A run of consecutive points on one pixel column is drawn, as lines, as the
+// column's pixels from the lowest of them to the highest, whatever their
+// order. Such a run is cut down to its first, lowest, highest and last
+// points, which draw the same pixels: a long run on a small window puts
+// thousands of points on each column. Points outside the picture are kept
+// as they are (their lines are clipped).
+void thinColumns(const SurfaceBase& grid, std::vector<QPointF>& points)
+{
+    const QSize size = grid.pixelSize();
+    const auto inside = [&](QPoint c) {
+        return c.x() >= 0 && c.y() >= 0 && c.x() < size.width() && c.y() < size.height();
+    };
+    std::size_t out = 0;
+    std::size_t i = 0;
+    const std::size_t n = points.size();
+    while (i < n) {
+        QPoint first;
+        if (!grid.cellOf(points[i], first) || !inside(first)) {
+            points[out++] = points[i++];
+            continue;
+        }
+        std::size_t end = i + 1, low = i, high = i;
+        int lowY = first.y(), highY = first.y();
+        for (QPoint c; end < n && grid.cellOf(points[end], c) && inside(c) && c.x() == first.x();
+             ++end) {
+            if (c.y() < lowY) {
+                lowY = c.y();
+                low = end;
+            }
+            if (c.y() > highY) {
+                highY = c.y();
+                high = end;
+            }
+        }
+        // In their order along the run, each once.
+        std::array<std::size_t, 4> keep{i, std::min(low, high), std::max(low, high), end - 1};
+        std::size_t last = n;
+        for (std::size_t k : keep) {
+            if (k == last) continue;
+            points[out++] = points[k];
+            last = k;
+        }
+        i = end;
+    }
+    points.resize(out);
+}
+
 }  // namespace
 
 void plotGraphMarker(Surface& w, QPointF at, int i, int markerStyle, ColourNumber colour)
@@ -106,9 +153,12 @@ void plotGraphMarkers(const Session& s, GraphPlot& graph, int first, int last)
     if (first > last || style < 0 || style > 7) return;
 
     // The points, with their indexes, in one batch; a point that cannot be
-    // placed (a value that is not finite) is left out.
-    std::vector<QPointF> points;
-    std::vector<int> indexes;
+    // placed (a value that is not finite) is left out. The buffers are kept:
+    // a redraw would otherwise allocate them for every window.
+    static thread_local std::vector<QPointF> points;
+    static thread_local std::vector<int> indexes;
+    points.clear();
+    indexes.clear();
     const int start = tenths ? (first + 9) / 10 * 10 : first;
     const int step = tenths ? 10 : 1;
     points.reserve(std::size_t((last - start) / step + 2));
@@ -128,6 +178,7 @@ void plotGraphMarkers(const Session& s, GraphPlot& graph, int first, int last)
             w.point(points.front(), colour);
         else
             points.insert(points.begin(), w.currentPosition());
+        if (const auto* grid = dynamic_cast<const SurfaceBase*>(&w)) thinColumns(*grid, points);
         w.polyline(points.data(), qsizetype(points.size()), colour);
     } else {
         plotTenths(w, points, indexes, style, colour);
