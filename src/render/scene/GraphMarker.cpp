@@ -2,10 +2,10 @@
 
 #include "render/SurfaceBase.h"
 #include "shell/Session.h"
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace vortilo {
@@ -33,40 +33,6 @@ std::optional<BatchStyle> batchStyle(int markerStyle)
     case 3: return BatchStyle{MarkerShape::Square, 0.05};
     case 6: return BatchStyle{MarkerShape::Cross, 0.15};
     default: return std::nullopt;
-    }
-}
-
-// The pixels a marker's strokes end on; two markers with the same cells draw
-// the same pixels.
-struct MarkerCells {
-    std::array<QPoint, 3> cells;
-    bool operator==(const MarkerCells&) const = default;
-};
-
-// Styles 4, 5 and 7: one point in ten, taller than wide. A long run puts
-// thousands of them on one pixel: a marker on the same pixels as the one
-// drawn just before is skipped, which leaves the same picture.
-void plotTenths(Surface& w, std::span<const QPointF> points, std::span<const int> indexes,
-                int markerStyle, ColourNumber colour)
-{
-    const auto* grid = dynamic_cast<const SurfaceBase*>(&w);
-    const QPointF half(0.1, 0.2);
-    std::optional<MarkerCells> previous;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        const QPointF at = points[k];
-        if (grid) {
-            MarkerCells m;
-            if (!grid->cellOf(at, m.cells[0]) || !grid->cellOf(at - half, m.cells[1]) ||
-                !grid->cellOf(at + half, m.cells[2]))
-                continue;
-            if (previous == m) {
-                // The current position still moves as if it were drawn.
-                w.setCurrentPosition(markerStyle == 4 ? at + QPointF(0, half.y()) : at + half);
-                continue;
-            }
-            previous = m;
-        }
-        plotGraphMarker(w, at, indexes[k], markerStyle, colour);
     }
 }
 
@@ -156,9 +122,7 @@ void plotGraphMarkers(const Session& s, GraphPlot& graph, int first, int last)
     // placed (a value that is not finite) is left out. The buffers are kept:
     // a redraw would otherwise allocate them for every window.
     static thread_local std::vector<QPointF> points;
-    static thread_local std::vector<int> indexes;
     points.clear();
-    indexes.clear();
     const int start = tenths ? (first + 9) / 10 * 10 : first;
     const int step = tenths ? 10 : 1;
     points.reserve(std::size_t((last - start) / step + 2));
@@ -166,7 +130,6 @@ void plotGraphMarkers(const Session& s, GraphPlot& graph, int first, int last)
         const QPointF at = graph.graphPoint(i, s.params.dt * i);
         if (!finite(at)) continue;
         points.push_back(at);
-        if (tenths) indexes.push_back(i);
     }
     if (points.empty()) return;
 
@@ -181,7 +144,9 @@ void plotGraphMarkers(const Session& s, GraphPlot& graph, int first, int last)
         if (const auto* grid = dynamic_cast<const SurfaceBase*>(&w)) thinColumns(*grid, points);
         w.polyline(points.data(), qsizetype(points.size()), colour);
     } else {
-        plotTenths(w, points, indexes, style, colour);
+        // One point in ten, taller than wide.
+        w.rectangleMarkers(style == 4 ? MarkerShape::Cross : MarkerShape::Square, points.data(),
+                           qsizetype(points.size()), QPointF(0.1, 0.2), colour);
     }
 }
 
