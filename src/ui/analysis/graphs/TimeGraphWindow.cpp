@@ -17,11 +17,14 @@ namespace vortilo {
 namespace {
 const QRectF kGraphScale(QPointF(-1, 12), QPointF(12, -12));
 const QString kNoValue = QStringLiteral("0,00E0");
+// Dark enough for the white axes, light enough for the pointer's marks in
+// the tool colour (dark blue at first), which vanish on black.
+constexpr ColourNumber kGraphBack = rgbColour(96, 96, 96);
 }  // namespace
 
 TimeGraphWindow::TimeGraphWindow(MainWindow& window, const QString& name, const QString& valueLabel,
                                  int slot)
-    : GraphWindow(window, name, kGraphScale, paletteColour(0), slot)
+    : GraphWindow(window, name, kGraphScale, kGraphBack, slot)
 {
     scales_ = addLabel(QStringLiteral("lblechelle"), QStringLiteral("Echelles :"), 0, 0);
     QFont underlined = scales_->font();

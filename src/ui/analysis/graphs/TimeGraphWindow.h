@@ -8,7 +8,7 @@
 namespace vortilo {
 
 // A window that plots a quantity against time (fenetre1, fenetre2, téta):
-// the user scale (-1, 12)-(12, -12), black, with the scale labels under it:
+// the user scale (-1, 12)-(12, -12), on dark grey, with the scale labels under it:
 // "Echelles :" underlined, "t(s) :" with the seconds per unit (Etiquette1),
 // the quantity's label (lblx) with its value per unit (Etiquette2).
 class TimeGraphWindow : public GraphWindow, public GraphWindowView {

@@ -18,12 +18,14 @@
 namespace vortilo::testing {
 
 // The whole program in a shown window, with a stored projectile run of
-// 300 points (dt = 0.01 s): x = 1.2·t up to 3.6 m, y = 4·t − 4.9·t², vx =
+// 300 points (dt = 0.01 s), drawn in yellow: x = 1.2·t up to 3.6 m, y = 4·t − 4.9·t², vx =
 // 1.2 m/s, vy = 4 − 9.8·t.
 struct GraphsFixture : ScriptedWindow {
     GraphsFixture()
     {
         window->session().decimalComma = true;
+        // Whatever the settings file of an earlier test left.
+        window->session().colours.trajectory = rgbColour(255, 255, 0);
         installAll();
         QVERIFY(showAt(1280, 770));
         storeProjectile(300);
