@@ -46,6 +46,11 @@ bool TimeGraphWindow::startGraph()
     showWindow();
     surface().clear();
     time_ = vortilo::timeAxis(plottedCount(), w_.session().params.dt);
+    if (!time_) {
+        // A blank window shows no scale either.
+        timeUnit_->setText(kNoValue);
+        valueUnit_->setText(kNoValue);
+    }
     return time_.has_value();
 }
 

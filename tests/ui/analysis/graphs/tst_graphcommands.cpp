@@ -176,6 +176,7 @@ void TestGraphCommands::newSceneKeepsTheQuantitiesWithoutPoints()
     QVERIFY(!f.action(MenuId::mnux).isChecked());
     QVERIFY(f.graphWindow(1).isVisible());
     QCOMPARE(GraphsFixture::pixelsOf(f.graphWindow(1), white), 0);
+    QCOMPARE(f.graphWindow(1).timeUnitLabel()->text(), QStringLiteral("0,00E0"));
     QVERIFY(f.dialogs->calls.empty());
 
     // The next trajectory is plotted in it.
