@@ -130,10 +130,16 @@ void ImageSurface::writeMarker(const MarkerKey& m)
 void ImageSurface::markers(MarkerShape shape, const QPointF* centres, qsizetype count,
                            double halfSize, ColourNumber colour)
 {
+    rectangleMarkers(shape, centres, count, QPointF(halfSize, halfSize), colour);
+}
+
+void ImageSurface::rectangleMarkers(MarkerShape shape, const QPointF* centres, qsizetype count,
+                                    QPointF half, ColourNumber colour)
+{
     if (count <= 0) return;
     // Wide pens need the painter's round dots and caps.
     if (drawWidth() != 1) {
-        PainterSurface::markers(shape, centres, count, halfSize, colour);
+        PainterSurface::rectangleMarkers(shape, centres, count, half, colour);
         return;
     }
     endPainting();
@@ -144,9 +150,7 @@ void ImageSurface::markers(MarkerShape shape, const QPointF* centres, qsizetype 
     for (qsizetype i = 0; i < count; ++i) {
         const QPointF c = centres[i];
         QPoint centre, lo, hi;
-        if (!cellOf(c, centre) || !cellOf({c.x() - halfSize, c.y() - halfSize}, lo) ||
-            !cellOf({c.x() + halfSize, c.y() + halfSize}, hi))
-            continue;
+        if (!cellOf(c, centre) || !cellOf(c - half, lo) || !cellOf(c + half, hi)) continue;
         const MarkerKey m{shape,
                           centre.x(),
                           centre.y(),
@@ -159,7 +163,7 @@ void ImageSurface::markers(MarkerShape shape, const QPointF* centres, qsizetype 
         writeMarker(m);
         lastMarker_ = m;
     }
-    setCurrentPosition(markerEnd(shape, last, halfSize));
+    setCurrentPosition(markerEnd(shape, last, half));
     changed();
 }
 

@@ -30,6 +30,8 @@ public:
     void clear() override;
     void markers(MarkerShape shape, const QPointF* centres, qsizetype count, double halfSize,
                  ColourNumber colour = -1) override;
+    void rectangleMarkers(MarkerShape shape, const QPointF* centres, qsizetype count,
+                          QPointF halfSize, ColourNumber colour = -1) override;
 
 protected:
     QPainter* painter() override;

@@ -5,22 +5,25 @@ namespace vortilo {
 void Surface::markers(MarkerShape shape, const QPointF* centres, qsizetype count, double halfSize,
                       ColourNumber colour)
 {
+    Surface::rectangleMarkers(shape, centres, count, QPointF(halfSize, halfSize), colour);
+}
+
+void Surface::rectangleMarkers(MarkerShape shape, const QPointF* centres, qsizetype count,
+                               QPointF half, ColourNumber colour)
+{
+    const double hx = half.x(), hy = half.y();
     for (qsizetype i = 0; i < count; ++i) {
         const QPointF c = centres[i];
         switch (shape) {
         case MarkerShape::Cross:
-            line({c.x() - halfSize, c.y()}, {c.x() + halfSize, c.y()}, colour);
-            line({c.x(), c.y() - halfSize}, {c.x(), c.y() + halfSize}, colour);
+            line({c.x() - hx, c.y()}, {c.x() + hx, c.y()}, colour);
+            line({c.x(), c.y() - hy}, {c.x(), c.y() + hy}, colour);
             break;
-        case MarkerShape::Square:
-            box({c.x() - halfSize, c.y() - halfSize}, {c.x() + halfSize, c.y() + halfSize}, colour);
-            break;
+        case MarkerShape::Square: box(c - half, c + half, colour); break;
         case MarkerShape::Dot: point(c, colour); break;
         case MarkerShape::Block: {
-            const QPointF lo(c.x() - halfSize, c.y() - halfSize);
-            const QPointF hi(c.x() + halfSize, c.y() + halfSize);
-            filledBox(lo, hi, colour);
-            box(lo, hi, paletteColour(0));
+            filledBox(c - half, c + half, colour);
+            box(c - half, c + half, paletteColour(0));
             break;
         }
         }

@@ -67,6 +67,10 @@ public:
     // box or point calls; implementations may take a faster path.
     virtual void markers(MarkerShape shape, const QPointF* centres, qsizetype count,
                          double halfSize, ColourNumber colour = -1);
+    // The same with a half-width and a half-height of their own (x, y of
+    // halfSize): the tall markers of the graph windows.
+    virtual void rectangleMarkers(MarkerShape shape, const QPointF* centres, qsizetype count,
+                                  QPointF halfSize, ColourNumber colour = -1);
     // Lines joining the `count` points in turn, as line() from each point to
     // the next would draw them; the current position ends on the last point.
     // Implementations may draw them in one call and skip the points that fall

@@ -72,12 +72,12 @@ std::optional<ArcPlan> SurfaceBase::planArc(double startAngle, double endAngle)
     return plan;
 }
 
-QPointF SurfaceBase::markerEnd(MarkerShape shape, QPointF centre, double halfSize)
+QPointF SurfaceBase::markerEnd(MarkerShape shape, QPointF centre, QPointF halfSize)
 {
     switch (shape) {
-    case MarkerShape::Cross: return {centre.x(), centre.y() + halfSize};
+    case MarkerShape::Cross: return {centre.x(), centre.y() + halfSize.y()};
     case MarkerShape::Square:
-    case MarkerShape::Block: return centre + QPointF(halfSize, halfSize);
+    case MarkerShape::Block: return centre + halfSize;
     case MarkerShape::Dot: break;
     }
     return centre;

@@ -80,7 +80,11 @@ protected:
     // Draws the lines of `text` with their top-left corner at `at` (user units).
     virtual void drawText(QPointF at, const QStringList& lines) = 0;
     // Where the current position is left by a marker drawn stroke by stroke.
-    static QPointF markerEnd(MarkerShape shape, QPointF centre, double halfSize);
+    static QPointF markerEnd(MarkerShape shape, QPointF centre, double halfSize)
+    {
+        return markerEnd(shape, centre, QPointF(halfSize, halfSize));
+    }
+    static QPointF markerEnd(MarkerShape shape, QPointF centre, QPointF halfSize);
     // Lines of a printed string (CR, LF or CR LF breaks).
     static QStringList textLines(const QString& text);
 

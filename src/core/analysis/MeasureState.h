@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace vortilo {
@@ -23,12 +25,28 @@ struct ToolLists {
 
 // Quantity shown by a general time-graph window.
 enum class GraphQuantity { None = 0, X = 1, Y = 2, Vx = 3, Vy = 4 };
+inline constexpr int kGraphQuantities = 4;
 
-// Which quantity each of the two general graph windows shows, and the téta(t) graph.
+// Which quantity each of the two general graph windows shows, and which graphs
+// are ticked in the menu. A new scene unticks them all but the windows keep
+// their quantities, drawn again from the next trajectory.
 struct GraphAssignment {
     GraphQuantity window1 = GraphQuantity::None;
     GraphQuantity window2 = GraphQuantity::None;
+    std::array<bool, kGraphQuantities> shownFlags{};  // x, y, vx, vy ticked
     bool tetaShown = false;
+
+    bool isShown(GraphQuantity q) const
+    {
+        return q != GraphQuantity::None && shownFlags[std::size_t(q) - 1];
+    }
+    void setShown(GraphQuantity q, bool shown)
+    {
+        if (q != GraphQuantity::None) shownFlags[std::size_t(q) - 1] = shown;
+    }
+    // Window 1 or 2.
+    GraphQuantity& window(int number) { return number == 2 ? window2 : window1; }
+    GraphQuantity window(int number) const { return number == 2 ? window2 : window1; }
 };
 
 // What the measuring and analysis commands keep between commands; reset with
@@ -38,5 +56,15 @@ struct MeasureState {
     ToolLists tools;
     GraphAssignment graphs;
 };
+
+// A new scene: tool lists and offset emptied, graph ticks cleared; the graph
+// windows keep their quantities.
+inline void resetMeasure(MeasureState& m)
+{
+    const GraphAssignment kept = m.graphs;
+    m = MeasureState{};
+    m.graphs.window1 = kept.window1;
+    m.graphs.window2 = kept.window2;
+}
 
 }  // namespace vortilo

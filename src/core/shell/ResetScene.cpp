@@ -117,7 +117,7 @@ void resetSceneState(Session& session, double windowWidth, double windowHeight)
     session.initialVelocity = InitialVelocity{};
     resetForces(session);
     resetAnnotations(session.annotations);
-    session.measure = MeasureState{};
+    resetMeasure(session.measure);
     resetColours(session);
     resetRun(session);
     session.pendulum.drawingSetting = 5;

@@ -1,5 +1,7 @@
 #include "ui/app/CommandGroups.h"
 
+#include "ui/analysis/graphs/EnergyWindowCommand.h"
+#include "ui/analysis/graphs/GraphCommands.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/forces/BalanceCommands.h"
 #include "ui/forces/CentralForceCommands.h"
@@ -57,9 +59,11 @@ CommandGroups installCommandGroups(MainWindow& window)
     // The launcher is a window of the main window, which owns it.
     auto* launcher = new LauncherWindow(window);
     auto& exports = window.addCommands<ExportCommands>(*launcher);
-    return {shared,        frame,      redraw,  drawing,  texts,     deletion,
-            fields,        parameters, files,   pendulum, velocity,  friction,
-            centralForces, forces,     balance, run,      *launcher, exports};
+    auto& graphs = window.addCommands<GraphCommands>(redraw);
+    auto& energyWindow = window.addCommands<EnergyWindowCommand>();
+    return {shared,     frame, redraw,    drawing,  texts,    deletion,      fields,
+            parameters, files, pendulum,  velocity, friction, centralForces, forces,
+            balance,    run,   *launcher, exports,  graphs,   energyWindow};
 }
 
 }  // namespace vortilo

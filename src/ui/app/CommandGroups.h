@@ -8,11 +8,13 @@ class CentralForceCommands;
 class DeleteCommand;
 class DrawingCommands;
 class ExportCommands;
+class EnergyWindowCommand;
 class FieldCommands;
 class ForceCommands;
 class FrameCommands;
 class FrictionCommands;
 class LauncherWindow;
+class GraphCommands;
 class MagneticFrame;
 class MainWindow;
 class ModifyFrame;
@@ -54,6 +56,8 @@ struct CommandGroups {
     RunCommands& run;
     LauncherWindow& launcher;
     ExportCommands& exports;
+    GraphCommands& graphs;
+    EnergyWindowCommand& energyWindow;
 };
 
 // Plugs every subsystem's command group into the main window: the one place

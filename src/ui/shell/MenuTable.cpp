@@ -108,12 +108,12 @@ const std::vector<MenuEntry>& menuTable()
 
         // Fenêtres: téta(t) sets its own code (81, then 90).
         {MenuId::mnufenetres, "mnufenetres", "F&enêtres", kMenuBar, kNoCode, Off, ""},
-        {MenuId::mnux, "mnux", "x(t)", MenuId::mnufenetres, commands::GraphX, Tick, ""},
-        {MenuId::mnuy, "mnuy", "y(t)", MenuId::mnufenetres, commands::GraphY, Tick, ""},
-        {MenuId::mnuvx, "mnuvx", "vx(t)", MenuId::mnufenetres, commands::GraphVx, Tick, ""},
-        {MenuId::mnuvy, "mnuvy", "vy(t)", MenuId::mnufenetres, commands::GraphVy, Tick, ""},
-        {MenuId::mnuteta, "mnutéta", "téta(t)", MenuId::mnufenetres, kNoCode, Tick | Off | Full, ""},
-        {MenuId::mnusupprfenetre, "mnusupprfenetre", "&Supprimer", MenuId::mnufenetres, commands::DeleteGraphs, F::None, ""},
+        {MenuId::mnux, "mnux", "x(t)", MenuId::mnufenetres, commands::GraphX, Tick, "ui/analysis/graphs/GraphCommands.cpp"},
+        {MenuId::mnuy, "mnuy", "y(t)", MenuId::mnufenetres, commands::GraphY, Tick, "ui/analysis/graphs/GraphCommands.cpp"},
+        {MenuId::mnuvx, "mnuvx", "vx(t)", MenuId::mnufenetres, commands::GraphVx, Tick, "ui/analysis/graphs/GraphCommands.cpp"},
+        {MenuId::mnuvy, "mnuvy", "vy(t)", MenuId::mnufenetres, commands::GraphVy, Tick, "ui/analysis/graphs/GraphCommands.cpp"},
+        {MenuId::mnuteta, "mnutéta", "téta(t)", MenuId::mnufenetres, kNoCode, Tick | Off | Full, "ui/analysis/graphs/GraphCommands.cpp"},
+        {MenuId::mnusupprfenetre, "mnusupprfenetre", "&Supprimer", MenuId::mnufenetres, commands::DeleteGraphs, F::None, "ui/analysis/graphs/GraphCommands.cpp"},
 
         // Outils: "Modifier Origine" sets 98 only when it is not refused.
         {MenuId::mnuoutils, "mnuoutils", "&Outils", kMenuBar, kNoCode, F::None, ""},
@@ -129,7 +129,7 @@ const std::vector<MenuEntry>& menuTable()
         {MenuId::mnuenergiecourbe1, "mnuenergiecourbe1", "courbes à partir de la &Trajectoire", MenuId::mnuenergies, kNoCode, F::None, ""},
         {MenuId::mnuenergiecourbe2, "mnuenergiecourbe2", "courbes sur l'axe des &X", MenuId::mnuenergies, kNoCode, F::None, ""},
         {MenuId::mnuenergieenveloppe, "mnuenergieenveloppe", "&Enveloppes", MenuId::mnuenergies, kNoCode, F::None, ""},
-        {MenuId::mnufenetreenergie, "mnufenetreenergie", "&Fenêtre", MenuId::mnuenergies, kNoCode, F::None, ""},
+        {MenuId::mnufenetreenergie, "mnufenetreenergie", "&Fenêtre", MenuId::mnuenergies, kNoCode, F::None, "ui/analysis/graphs/EnergyWindowCommand.cpp"},
         {MenuId::mnudecalageEp, "mnudecalageEp", "&Modification Energie potentielle initiale", MenuId::mnuenergies, kNoCode, F::None, ""},
         {MenuId::mnutableau, "mnutableau", "&Tableau", MenuId::mnuoutils, kNoCode, F::None, ""},
         {MenuId::mnuvaleurs, "mnuvaleurs", "&Afficher", MenuId::mnutableau, commands::Spreadsheet, Full, ""},
