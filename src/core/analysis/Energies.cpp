@@ -38,8 +38,7 @@ PointEnergies energiesAt(const Session& session, int i, double epOffset, OffsetR
     if (rule == OffsetRule::Always || std::abs(e.kinetic + e.potential) >= kZeroEnergy)
         e.potential += epOffset;
     e.mechanical = e.kinetic + e.potential;
-    if (std::abs(e.mechanical) < kZeroEnergy)
-        e.mechanical = 0;
+    if (std::abs(e.mechanical) < kZeroEnergy) e.mechanical = 0;
     return e;
 }
 

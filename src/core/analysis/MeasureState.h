@@ -15,9 +15,9 @@ struct DistanceMark {
 struct ToolLists {
     static constexpr int kPointCapacity = 51;  // trajectory-point lists
     static constexpr int kMarkCapacity = 11;   // distance marks
-    std::vector<int> velocityPoints;      // trajectory point indexes
-    std::vector<int> accelerationPoints;  // trajectory point indexes
-    std::vector<int> energyPoints;        // trajectory point indexes
+    std::vector<int> velocityPoints;           // trajectory point indexes
+    std::vector<int> accelerationPoints;       // trajectory point indexes
+    std::vector<int> energyPoints;             // trajectory point indexes
     std::vector<DistanceMark> distanceMarks;
 };
 

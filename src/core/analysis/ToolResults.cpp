@@ -10,7 +10,10 @@ namespace vortilo {
 
 namespace {
 
-int storedCount(const TrajectoryStore& t) { return std::max(0, std::min(t.pointCount, t.capacity())); }
+int storedCount(const TrajectoryStore& t)
+{
+    return std::max(0, std::min(t.pointCount, t.capacity()));
+}
 
 }  // namespace
 

@@ -1,5 +1,10 @@
 #include "ui/app/CommandGroups.h"
 
+#include "render/analysis/ToolDrawing.h"
+#include "ui/analysis/energies/EnergyCommands.h"
+#include "ui/analysis/table/ValuesTableCommand.h"
+#include "ui/analysis/tools/ToolCommands.h"
+
 #include "ui/forces/BalanceCommands.h"
 #include "ui/forces/CentralForceCommands.h"
 #include "ui/forces/FieldCommands.h"
@@ -52,8 +57,14 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& forces = window.addCommands<ForceCommands>(shared.canvas, shared.modifyFrame, frame);
     auto& balance = window.addCommands<BalanceCommands>();
     auto& run = window.addCommands<RunCommands>(shared.canvas, shared.magneticFrame);
-    return {shared, frame,    redraw,   drawing,  texts,         deletion, fields,  parameters,
-            files,  pendulum, velocity, friction, centralForces, forces,   balance, run};
+    auto& tools = window.addCommands<ToolCommands>(shared.canvas, frame);
+    auto& energies = window.addCommands<EnergyCommands>(shared.canvas, tools, frame);
+    auto& valuesTable = window.addCommands<ValuesTableCommand>(shared.canvas, tools, frame);
+    redraw.setToolResults(
+        [&window](Surface& surface) { drawToolResults(window.session(), surface); });
+    return {shared,     frame, redraw,   drawing,  texts,      deletion,      fields,
+            parameters, files, pendulum, velocity, friction,   centralForces, forces,
+            balance,    run,   tools,    energies, valuesTable};
 }
 
 }  // namespace vortilo

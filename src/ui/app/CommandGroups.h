@@ -7,6 +7,7 @@ class CanvasInteraction;
 class CentralForceCommands;
 class DeleteCommand;
 class DrawingCommands;
+class EnergyCommands;
 class FieldCommands;
 class ForceCommands;
 class FrameCommands;
@@ -20,6 +21,8 @@ class RunCommands;
 class SceneFileCommands;
 class SceneRedraw;
 class TextCommands;
+class ToolCommands;
+class ValuesTableCommand;
 class VelocityCommands;
 
 // The pieces several command groups share: made once per window, before the
@@ -50,6 +53,9 @@ struct CommandGroups {
     ForceCommands& forces;
     BalanceCommands& balance;
     RunCommands& run;
+    ToolCommands& tools;
+    EnergyCommands& energies;
+    ValuesTableCommand& valuesTable;
 };
 
 // Plugs every subsystem's command group into the main window: the one place

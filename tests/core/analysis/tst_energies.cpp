@@ -158,9 +158,9 @@ void TestEnergies::seriesAndSamplingSteps()
 {
     QCOMPARE(curveSamplingStep(50), 1);
     QCOMPARE(curveSamplingStep(51), 5);
-    QCOMPARE(seriesStep(0), 0);  // a plain click
-    QCOMPARE(seriesStep(1), 0);  // Shift alone
-    QCOMPARE(seriesStep(2), 1);  // Ctrl: every point
+    QCOMPARE(seriesStep(0), 0);   // a plain click
+    QCOMPARE(seriesStep(1), 0);   // Shift alone
+    QCOMPARE(seriesStep(2), 1);   // Ctrl: every point
     QCOMPARE(seriesStep(6), 21);  // Ctrl-Alt: every 21st
 }
 
