@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <fstream>
 #include <memory>
 
 using namespace vortilo;
@@ -70,14 +71,26 @@ struct TableWindow {
     }
 };
 
+// Resident memory of the process, in MB.
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * 4096 / 1e6;
+}
+
 void valuesTableShown(benchmark::State& state)
 {
     TableWindow w;
+    const double before = residentMegabytes();
     for (auto _ : state) {
         w.window->action(MenuId::mnuvaleurs).trigger();
         // The first paint of the cells in view.
         benchmark::DoNotOptimize(w.command->table().grab());
     }
+    // What the table holds beyond the trajectory itself.
+    state.counters["extra_MB"] = residentMegabytes() - before;
 }
 
 void valuesTableScrolledToTheEnd(benchmark::State& state)
