@@ -66,11 +66,17 @@ void drawEnergyBarLabels(Surface& surface, QPointF b, const PointEnergies& e, do
 void drawEnergyCurveLabels(Surface& surface, QPointF b, const PointEnergies& e, double u,
                            const EnergyColours& colours, double back)
 {
+    // Ec beside the middle of its bar, Ep just above the top of the stack, so
+    // that the two stay apart where Ep is small.
     const double top = b.y() - kBarLift;
-    printAt(surface, QPointF(b.x() - back, top - e.kinetic * u), QStringLiteral("Ec"),
+    const QString ep = QStringLiteral("Ep");
+    surface.setFont(labelFont());
+    printAt(surface, QPointF(b.x() - back, top - e.kinetic * u / 2), QStringLiteral("Ec"),
             colours.kinetic);
-    printAt(surface, QPointF(b.x() - back, top - (e.kinetic + e.potential) * u),
-            QStringLiteral("Ep"), colours.potential);
+    printAt(surface,
+            QPointF(b.x() - back, top - std::max(e.kinetic, e.kinetic + e.potential) * u -
+                                      surface.textHeight(ep)),
+            ep, colours.potential);
 }
 
 void drawEnergyDashes(Surface& surface, double x, double axisY, const PointEnergies& e, double u,

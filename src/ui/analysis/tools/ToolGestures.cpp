@@ -148,4 +148,6 @@ void VectorToolGesture::press(CanvasInteraction& canvas, GestureEvent& event)
                        event.nearestPoint);
 }
 
+void VectorToolGesture::release(CanvasInteraction&, GestureEvent& event) { event.stop = true; }
+
 }  // namespace vortilo

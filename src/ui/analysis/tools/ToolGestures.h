@@ -47,6 +47,8 @@ public:
     explicit VectorToolGesture(ToolCommands& owner) : owner_(owner) {}
     bool accepts(const PointerMode& m) const override;
     void press(CanvasInteraction& canvas, GestureEvent& event) override;
+    // The tool stays on for the next click: its prompt stays too.
+    void release(CanvasInteraction& canvas, GestureEvent& event) override;
 
 private:
     ToolCommands& owner_;

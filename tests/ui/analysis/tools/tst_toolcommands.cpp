@@ -180,7 +180,8 @@ void TestToolCommands::velocityToolFitsItsScaleAndDrawsAtTheNearestPoint()
     const QPointF tip = p + QPointF(30, -vy) / f.session().scales.velocity;
     QVERIFY(f.inks(p + (tip - p) / 3, f.session().colours.velocity));
     QVERIFY(f.window->action(MenuId::mnuaxes).isEnabled());
-    // The tool stays on; chosen again it goes off.
+    // The tool stays on, with its prompt; chosen again it goes off.
+    QCOMPARE(f.window->statusPrompt(), pointerPrompt(PointerPrompt::VelocityTool));
     QVERIFY(f.canvas->modes().velocityMode && f.canvas->modes().measureMode);
     QVERIFY(f.ticked(MenuId::mnuvite));
     f.trigger(MenuId::mnuvite);
