@@ -5,6 +5,7 @@
 #include "shell/ScriptedDialogs.h"
 #include "ui/analysis/table/ValuesTable.h"
 #include "ui/analysis/table/ValuesTableCommand.h"
+#include "ui/analysis/table/ValuesTableModel.h"
 #include "ui/app/CommandGroups.h"
 #include "ui/shell/MainWindow.h"
 
@@ -67,6 +68,8 @@ struct TableWindow {
         window->resize(1280, 770);
         window->show();
         while (!window->statusBar()->isVisible()) QApplication::processEvents();
+        // A redraw keeps no more points than a run may store.
+        window->session().params.maxPoints = kPoints;
         fillSpiral(window->session().trajectory, kPoints);
     }
 };
@@ -91,6 +94,7 @@ void valuesTableShown(benchmark::State& state)
     }
     // What the table holds beyond the trajectory itself.
     state.counters["extra_MB"] = residentMegabytes() - before;
+    state.counters["rows"] = w.command->model() ? w.command->model()->rowCount() : 0;
 }
 
 void valuesTableScrolledToTheEnd(benchmark::State& state)
@@ -109,10 +113,21 @@ void valuesTableScrolledToTheEnd(benchmark::State& state)
     }
 }
 
+void valuesTableModel(benchmark::State& state)
+{
+    Session s;
+    fillSpiral(s.trajectory, kPoints);
+    for (auto _ : state) {
+        ValuesTableModel model(s);
+        benchmark::DoNotOptimize(model.cellText(kPoints, 6));
+    }
+}
+
 }  // namespace
 
 BENCHMARK(nearestPoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(valuesTableShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(valuesTableScrolledToTheEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(valuesTableModel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

@@ -67,9 +67,11 @@ void ValuesTableCommand::show()
     if (rows <= 1) return;
 
     if (Grid* grid = window_.grid()) grid->hide();
-    auto model = std::make_unique<ValuesTableModel>(s);
-    table_->setModel(model.get());
-    model_ = std::move(model);
+    // The old table goes first: two million-point copies never live together.
+    table_->setModel(nullptr);
+    model_.reset();
+    model_ = std::make_unique<ValuesTableModel>(s);
+    table_->setModel(model_.get());
     place();
     table_->scrollToTop();
     table_->show();

@@ -5,12 +5,24 @@
 #include <QBrush>
 #include <QColor>
 #include <algorithm>
+#include <limits>
 
 namespace vortilo {
 
 namespace {
+
 const QColor kFixedBackground(192, 192, 192);
+
+// A value beyond single precision (a damaged file) is kept as an infinity.
+float narrowed(double v)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (v > largest) return std::numeric_limits<float>::infinity();
+    if (v < -largest) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
 }
+
+}  // namespace
 
 ValuesTableModel::ValuesTableModel(const Session& s, QObject* parent)
     : QAbstractTableModel(parent), step_(valuesTableStep(s.runOptions.markerStyle)),
@@ -24,12 +36,12 @@ ValuesTableModel::ValuesTableModel(const Session& s, QObject* parent)
     for (int r = 0; r < listed_; ++r) {
         const auto k = std::size_t((r + 1) * step_);
         const auto row = std::size_t(r);
-        values_[0][row] = f.shownX(t.x[k]);
-        values_[1][row] = f.shownY(t.y[k]);
-        values_[2][row] = t.vx[k];
-        values_[3][row] = t.vy[k];
-        values_[4][row] = t.ax[k];
-        values_[5][row] = t.ay[k];
+        values_[0][row] = narrowed(f.shownX(t.x[k]));
+        values_[1][row] = narrowed(f.shownY(t.y[k]));
+        values_[2][row] = narrowed(t.vx[k]);
+        values_[3][row] = narrowed(t.vy[k]);
+        values_[4][row] = narrowed(t.ax[k]);
+        values_[5][row] = narrowed(t.ay[k]);
     }
 }
 

@@ -14,7 +14,9 @@ struct Session;
 // (metres from the origin, y up), vx, vy, ax, ay. The values are copied when
 // the table is built (a later run does not change them) and each cell's text
 // is made only when the view asks for it, so a million points cost no more
-// than their numbers.
+// than their numbers. They are kept in single precision: the table shows
+// two or three significant digits (six in the simplified version), and half
+// the memory makes the first display of a long run twice as quick.
 class ValuesTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -35,7 +37,7 @@ private:
     NumberPattern pattern_;
     bool decimalComma_ = true;
     // Column c - 1 of the value columns, one entry per listed point.
-    std::array<std::vector<double>, 6> values_;
+    std::array<std::vector<float>, 6> values_;
 };
 
 }  // namespace vortilo
