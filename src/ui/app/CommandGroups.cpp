@@ -1,7 +1,11 @@
 #include "ui/app/CommandGroups.h"
 
+#include "render/analysis/ToolDrawing.h"
+#include "ui/analysis/energies/EnergyCommands.h"
 #include "ui/analysis/graphs/EnergyWindowCommand.h"
 #include "ui/analysis/graphs/GraphCommands.h"
+#include "ui/analysis/table/ValuesTableCommand.h"
+#include "ui/analysis/tools/ToolCommands.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/forces/BalanceCommands.h"
 #include "ui/forces/CentralForceCommands.h"
@@ -61,9 +65,15 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& exports = window.addCommands<ExportCommands>(*launcher);
     auto& graphs = window.addCommands<GraphCommands>(redraw);
     auto& energyWindow = window.addCommands<EnergyWindowCommand>();
-    return {shared,     frame, redraw,    drawing,  texts,    deletion,      fields,
-            parameters, files, pendulum,  velocity, friction, centralForces, forces,
-            balance,    run,   *launcher, exports,  graphs,   energyWindow};
+    auto& tools = window.addCommands<ToolCommands>(shared.canvas, frame);
+    auto& energies = window.addCommands<EnergyCommands>(shared.canvas, tools, frame);
+    auto& valuesTable = window.addCommands<ValuesTableCommand>(shared.canvas, tools, frame);
+    redraw.setToolResults(
+        [&window](Surface& surface) { drawToolResults(window.session(), surface); });
+    return {shared,        frame,        redraw,  drawing,  texts,      deletion,
+            fields,        parameters,   files,   pendulum, velocity,   friction,
+            centralForces, forces,       balance, run,      *launcher,  exports,
+            graphs,        energyWindow, tools,   energies, valuesTable};
 }
 
 }  // namespace vortilo

@@ -7,14 +7,15 @@ class CanvasInteraction;
 class CentralForceCommands;
 class DeleteCommand;
 class DrawingCommands;
-class ExportCommands;
+class EnergyCommands;
 class EnergyWindowCommand;
+class ExportCommands;
 class FieldCommands;
 class ForceCommands;
 class FrameCommands;
 class FrictionCommands;
-class LauncherWindow;
 class GraphCommands;
+class LauncherWindow;
 class MagneticFrame;
 class MainWindow;
 class ModifyFrame;
@@ -24,6 +25,8 @@ class RunCommands;
 class SceneFileCommands;
 class SceneRedraw;
 class TextCommands;
+class ToolCommands;
+class ValuesTableCommand;
 class VelocityCommands;
 
 // The pieces several command groups share: made once per window, before the
@@ -58,6 +61,9 @@ struct CommandGroups {
     ExportCommands& exports;
     GraphCommands& graphs;
     EnergyWindowCommand& energyWindow;
+    ToolCommands& tools;
+    EnergyCommands& energies;
+    ValuesTableCommand& valuesTable;
 };
 
 // Plugs every subsystem's command group into the main window: the one place

@@ -1,5 +1,6 @@
 #include "ui/scene/canvas/CanvasInteraction.h"
 
+#include "analysis/ToolResults.h"
 #include "frame/FrameMath.h"
 #include "render/Surface.h"
 #include "render/scene/FrameDrawing.h"
@@ -145,22 +146,8 @@ void CanvasInteraction::setWaitPointer(bool wait)
 
 int CanvasInteraction::nearestTrajectoryPoint(QPointF at)
 {
-    const TrajectoryStore& t = session().trajectory;
-    const double s = session().frame.metresPerUnit;
-    const int n = std::min(t.pointCount, t.capacity());
-    if (s == 0) return 0;
-    int best = 0;
-    double bestDistance = 0;
-    for (int i = 1; i <= n; ++i) {
-        const double dx = t.x[std::size_t(i)] / s - at.x();
-        const double dy = t.y[std::size_t(i)] / s - at.y();
-        const double d = dx * dx + dy * dy;
-        if (best == 0 || d <= bestDistance) {
-            best = i;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return vortilo::nearestTrajectoryPoint(session().trajectory, session().frame.metresPerUnit,
+                                           at.x(), at.y());
 }
 
 void CanvasInteraction::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
