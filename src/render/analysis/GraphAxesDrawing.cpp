@@ -4,7 +4,6 @@ namespace vortilo {
 
 namespace {
 constexpr ColourNumber kAxisColour = paletteColour(15);
-constexpr int kDots = 20;
 }  // namespace
 
 void drawGraphAxes(Surface& w, const QString& name)
@@ -34,13 +33,6 @@ void drawPointerCross(Surface& w, QPointF at, ColourNumber colour)
 {
     w.line(at - QPointF(0.2, 0), at + QPointF(0.2, 0), colour);
     w.line(at - QPointF(0, 0.5), at + QPointF(0, 0.5), colour);
-}
-
-void drawDottedSegment(Surface& w, QPointF a, QPointF b, ColourNumber colour)
-{
-    const QPointF step = (b - a) / kDots;
-    if (step.isNull()) return;
-    for (int k = 0; k <= kDots; ++k) w.point(a + k * step, colour);
 }
 
 }  // namespace vortilo

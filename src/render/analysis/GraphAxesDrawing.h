@@ -13,8 +13,4 @@ void drawGraphAxes(Surface& surface, const QString& name);
 // The small cross of the téta window's pointer: 0.2 across, 0.5 up and down.
 void drawPointerCross(Surface& surface, QPointF at, ColourNumber colour);
 
-// The dotted segment of the measuring gestures: 21 dots from a to b, none
-// when the two are the same point.
-void drawDottedSegment(Surface& surface, QPointF a, QPointF b, ColourNumber colour);
-
 }  // namespace vortilo

@@ -3,6 +3,7 @@
 #include "render/RecordingSurface.h"
 #include "render/analysis/EnergyChartDrawing.h"
 #include "render/analysis/GraphAxesDrawing.h"
+#include "render/analysis/ToolDrawing.h"
 #include "render/scene/GraphMarker.h"
 #include "shell/Session.h"
 #include "support/Near.h"

@@ -2,6 +2,7 @@
 
 #include "render/Surface.h"
 #include "render/analysis/GraphAxesDrawing.h"
+#include "render/analysis/ToolDrawing.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
 #include "ui/analysis/graphs/GraphCanvas.h"
