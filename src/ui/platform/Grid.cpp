@@ -113,23 +113,7 @@ void Grid::mousePressEvent(QMouseEvent* event)
 
 void Grid::mouseMoveEvent(QMouseEvent* event)
 {
-    // Shift alone: the grid follows the pointer, which keeps its place on
-    // the grid; the grid stays inside its parent so it can always be reached.
-    if (event->modifiers() != Qt::ShiftModifier) {
-        dragAnchor_.reset();
-        QTableWidget::mouseMoveEvent(event);
-        return;
-    }
-    const QPointF global = event->globalPosition();
-    if (dragAnchor_) {
-        QPoint next = pos() + (global - *dragAnchor_).toPoint();
-        if (const QWidget* p = parentWidget()) {
-            next.setX(std::clamp(next.x(), 0, std::max(0, p->width() - width())));
-            next.setY(std::clamp(next.y(), 0, std::max(0, p->height() - height())));
-        }
-        move(next);
-    }
-    dragAnchor_ = global;
+    if (!shiftDrag_.follow(*this, *event)) QTableWidget::mouseMoveEvent(event);
 }
 
 void Grid::keyPressEvent(QKeyEvent* event)

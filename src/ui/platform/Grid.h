@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/platform/ShiftDrag.h"
 #include <QTableWidget>
-#include <optional>
 
 namespace vortilo {
 
@@ -51,7 +51,7 @@ private:
 
     int fixedCols_ = 1;
     int scrollBars_ = 3;
-    std::optional<QPointF> dragAnchor_;
+    ShiftDrag shiftDrag_;
 };
 
 }  // namespace vortilo

@@ -55,23 +55,7 @@ void ValuesTable::mousePressEvent(QMouseEvent* event)
 
 void ValuesTable::mouseMoveEvent(QMouseEvent* event)
 {
-    // Shift alone: the table follows the pointer, which keeps its place on
-    // it; the table stays inside its parent so it can always be reached.
-    if (event->modifiers() != Qt::ShiftModifier) {
-        dragAnchor_.reset();
-        QTableView::mouseMoveEvent(event);
-        return;
-    }
-    const QPointF global = event->globalPosition();
-    if (dragAnchor_) {
-        QPoint next = pos() + (global - *dragAnchor_).toPoint();
-        if (const QWidget* p = parentWidget()) {
-            next.setX(std::clamp(next.x(), 0, std::max(0, p->width() - width())));
-            next.setY(std::clamp(next.y(), 0, std::max(0, p->height() - height())));
-        }
-        move(next);
-    }
-    dragAnchor_ = global;
+    if (!shiftDrag_.follow(*this, *event)) QTableView::mouseMoveEvent(event);
 }
 
 void ValuesTable::keyPressEvent(QKeyEvent* event)

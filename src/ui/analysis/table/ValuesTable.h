@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/platform/ShiftDrag.h"
 #include <QTableView>
-#include <optional>
 
 namespace vortilo {
 
@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::optional<QPointF> dragAnchor_;
+    ShiftDrag shiftDrag_;
 };
 
 }  // namespace vortilo
