@@ -25,6 +25,7 @@
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/simulation/RunCommands.h"
+#include "ui/simulation/RunDriver.h"
 #include "ui/simulation/params/ParameterCommands.h"
 #include "ui/simulation/pendulum/PendulumCommands.h"
 
@@ -64,6 +65,7 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto* launcher = new LauncherWindow(window);
     auto& exports = window.addCommands<ExportCommands>(*launcher);
     auto& graphs = window.addCommands<GraphCommands>(redraw);
+    QObject::connect(&run.driver(), &RunDriver::runEnded, &redraw, &SceneRedraw::redrawGraphs);
     auto& energyWindow = window.addCommands<EnergyWindowCommand>();
     auto& tools = window.addCommands<ToolCommands>(shared.canvas, frame);
     auto& energies = window.addCommands<EnergyCommands>(shared.canvas, tools, frame);

@@ -162,6 +162,15 @@ void SceneRedraw::refreshGraphs()
         if (g->isOpen()) g->refresh();
 }
 
+void SceneRedraw::redrawGraphs()
+{
+    if (s_.commandCode == 95) return;
+    refreshGraphs();
+    const int n = s_.trajectory.pointCount;
+    if (n < 1) return;
+    for (GraphPlot* g : openGraphs()) plotGraphMarkers(s_, *g, 1, n);
+}
+
 std::vector<GraphPlot*> SceneRedraw::openGraphs() const
 {
     std::vector<GraphPlot*> open;

@@ -41,6 +41,11 @@ public:
     // The redraw installed in the window (for tests and the printer page).
     void redraw(Surface& surface);
 
+    // The open graph windows drawn again, axes and stored points, without
+    // the canvas: a run draws its points on the canvas only, and the graphs
+    // catch up when it ends.
+    void redrawGraphs();
+
     void addGraphWindow(GraphWindowView* window);
     void removeGraphWindow(GraphWindowView* window);
     // The measuring-tool results (velocity and acceleration vectors, energy

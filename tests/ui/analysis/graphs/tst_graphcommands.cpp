@@ -2,6 +2,8 @@
 
 #include "shell/CommandCode.h"
 #include "support/Near.h"
+#include "ui/simulation/RunCommands.h"
+#include "ui/simulation/RunDriver.h"
 #include <QLabel>
 #include <QtTest>
 
@@ -26,6 +28,7 @@ private slots:
     void deleteClosesTheGraphWindows();
     void newSceneKeepsTheQuantitiesWithoutPoints();
     void resizedWindowIsDrawnAgain();
+    void endOfRunRedrawsTheGraphs();
     void tetaGraphAndItsPointer();
     void fullMarkListRefusesTheMark();
     void tetaWithoutInitialAngleIsRefused();
@@ -204,6 +207,23 @@ void TestGraphCommands::resizedWindowIsDrawnAgain()
     QVERIFY(GraphsFixture::pixelsOf(w, yellow) > 0);
     const QPoint origin = w.canvas().surface().pixelOf({0, 0}).value();
     QCOMPARE(w.canvas().surface().image().pixel(origin), toQRgb(white));
+}
+
+void TestGraphCommands::endOfRunRedrawsTheGraphs()
+{
+    GraphsFixture f;
+    f.trigger(MenuId::mnux);
+    QuantityGraphWindow& w = f.graphWindow(1);
+    QCOMPARE(w.timeUnitLabel()->text(), QStringLiteral("5,0E-1"));
+    // A shorter run (1 s) ends: the open graph shows it without a redraw of
+    // the canvas.
+    f.storeProjectile(100);
+    w.canvas().surface().clear();
+    QCOMPARE(GraphsFixture::pixelsOf(w, yellow), 0);
+    emit f.groups->run.driver().runEnded();
+    QCOMPARE(w.timeUnitLabel()->text(), QStringLiteral("2,0E-1"));
+    QVERIFY(GraphsFixture::pixelsOf(w, white) > 100);
+    QVERIFY(GraphsFixture::pixelsOf(w, yellow) > 50);
 }
 
 void TestGraphCommands::tetaGraphAndItsPointer()
