@@ -1,3 +1,4 @@
+#include "LongRun.h"
 #include "export/ExportWriters.h"
 #include "export/MainWindowExport.h"
 #include "shell/Session.h"
@@ -5,7 +6,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -15,8 +15,7 @@ namespace {
 
 constexpr int kPoints = 1000000;
 
-// A long projectile run with a little drag: every coordinate needs its 15
-// digits, as in a computed trajectory.
+// The long run of LongRun.h, seen from an origin at its first point.
 const Session& longRun()
 {
     static const auto session = [] {
@@ -24,20 +23,7 @@ const Session& longRun()
         s->frame.originX = 4;
         s->frame.originY = 15;
         s->params.dt = 1e-4;
-        TrajectoryStore& t = s->trajectory;
-        t.resize(kPoints);
-        for (int i = 1; i <= kPoints; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            const double time = i * 1e-4;
-            const double drag = std::exp(-0.05 * time);
-            t.x[k] = 4 + 8 * time * drag;
-            t.y[k] = 15 - 10 * time + 4.905 * time * time;
-            t.vx[k] = 8 * drag;
-            t.vy[k] = 10 - 9.81 * time;
-            t.ax[k] = -0.4 * drag;
-            t.ay[k] = -9.81;
-        }
-        t.pointCount = kPoints;
+        bench::fillLongRun(s->trajectory, kPoints);
         return s;
     }();
     return *session;
