@@ -1,6 +1,7 @@
 #include "scene/SceneFile.h"
 #include "scene/SceneOpen.h"
 #include "shell/AppError.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,11 +121,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray readFile(const QString& path) { return testing::readFileBytes(path); }
 
 // The error number readScene raises, 0 when none.
 int openError(Session& s, const QString& path)

@@ -1,5 +1,6 @@
 #include "shell/ScriptedDialogs.h"
 #include "shell/SettingsFile.h"
+#include "support/FileBytes.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,11 +61,7 @@ class TestSettingsFile : public QObject {
         file.write(bytes);
     }
 
-    QByteArray readRaw()
-    {
-        QFile file(settingsFilePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray readRaw() { return testing::readFileBytes(settingsFilePath()); }
 
 private slots:
     void init()

@@ -1,6 +1,7 @@
 #include "export/ExportWriters.h"
 #include "export/MainWindowExport.h"
 #include "shell/ScriptedDialogs.h"
+#include "support/FileBytes.h"
 #include "ui/export/ExportCommands.h"
 #include "ui/launcher/LauncherWindow.h"
 #include "ui/support/ScriptedWindow.h"
@@ -62,16 +63,10 @@ struct Fixture : vortilo::testing::ScriptedWindow {
     {
         return exportFileBytes(format, mainWindowFileTable(session(), format), true);
     }
-    static QByteArray bytes(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray bytes(const QString& file) { return testing::readFileBytes(file); }
     static void write(const QString& file, const QByteArray& content)
     {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        QVERIFY(testing::writeFileBytes(file, content));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "scene/SceneFile.h"
 #include "shell/NumberFormat.h"
 #include "shell/ScriptedDialogs.h"
+#include "support/FileBytes.h"
 #include "ui/forces/FieldCommands.h"
 #include "ui/platform/CanvasWidget.h"
 #include "ui/scene/files/SceneFileCommands.h"
@@ -69,16 +70,10 @@ struct Fixture : vortilo::testing::ScriptedWindow {
         s.forceList.at(1).name = QStringLiteral("P");
         s.forceList.at(1).fy = -9.81;
     }
-    static QByteArray bytes(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray bytes(const QString& file) { return testing::readFileBytes(file); }
     static void write(const QString& file, const QByteArray& content)
     {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
+        QVERIFY(testing::writeFileBytes(file, content));
     }
 };
 
