@@ -1,92 +1,54 @@
 #include "export/ExportText.h"
 
 #include "export/ExportNumbers.h"
-#include "shell/AppError.h"
 
-#include <QIODevice>
 #include <algorithm>
-#include <cstring>
 
 namespace vortilo {
 
 namespace {
 constexpr qsizetype kZoneWidth = 14;
-// A piece handed to the device: large enough for few writes, small enough
-// to stay in the cache.
-constexpr qsizetype kPiece = 1 << 20;
 }  // namespace
 
-ExportText::ExportText(qsizetype expectedSize)
-{
-    out_.resize(std::max<qsizetype>(expectedSize, 256));
-}
+ExportText::ExportText(qsizetype expectedSize) : out_(expectedSize) {}
 
-ExportText::ExportText(QIODevice& sink)
-    : ExportText([&sink](QByteArrayView piece) {
-          if (sink.write(piece.data(), piece.size()) != piece.size())
-              throw AppError(errors::DiskFull);
-      })
-{}
+ExportText::ExportText(QIODevice& sink) : out_(sink) {}
 
-ExportText::ExportText(std::function<void(QByteArrayView)> sink) : sink_(std::move(sink))
-{
-    out_.resize(kPiece + 4096);
-}
+ExportText::ExportText(std::function<void(QByteArrayView)> sink) : out_(std::move(sink)) {}
 
-void ExportText::handOver()
-{
-    if (used_ == 0) return;
-    sink_(QByteArrayView(out_.constData(), used_));
-    used_ = lineStart_ = 0;
-}
-
-void ExportText::finish()
-{
-    if (sink_) handOver();
-}
-
-char* ExportText::room(qsizetype n)
-{
-    if (used_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, used_ + n));
-    return out_.data() + used_;
-}
-
-void ExportText::advance(char* end) { used_ = end - out_.data(); }
+void ExportText::finish() { out_.finish(); }
 
 ExportText& ExportText::text(QByteArrayView bytes)
 {
-    char* at = room(bytes.size());
-    if (!bytes.isEmpty()) std::memcpy(at, bytes.data(), std::size_t(bytes.size()));
-    used_ += bytes.size();
+    out_.append(bytes);
     return *this;
 }
 
 ExportText& ExportText::zone()
 {
     // The next zone start strictly after the current column.
-    const qsizetype column = used_ - lineStart_;
+    const qsizetype column = out_.size() - lineStart_;
     const qsizetype next = (column / kZoneWidth + 1) * kZoneWidth;
-    char* at = room(next - column);
-    std::fill_n(at, next - column, ' ');
-    used_ += next - column;
+    char* at = out_.room(next - column);
+    out_.advance(std::fill_n(at, next - column, ' '));
     return *this;
 }
 
 ExportText& ExportText::plain(double value)
 {
-    advance(writePlainNumber(room(kMaxExportNumberChars), value));
+    out_.advance(writePlainNumber(out_.room(kMaxExportNumberChars), value));
     return *this;
 }
 
 ExportText& ExportText::value(double value, bool decimalComma)
 {
-    advance(writeValueText(room(kMaxExportNumberChars), value, decimalComma));
+    out_.advance(writeValueText(out_.room(kMaxExportNumberChars), value, decimalComma));
     return *this;
 }
 
 ExportText& ExportText::shortValue(double value, bool decimalComma)
 {
-    advance(writeShortText(room(kMaxExportNumberChars), value, decimalComma));
+    out_.advance(writeShortText(out_.room(kMaxExportNumberChars), value, decimalComma));
     return *this;
 }
 
@@ -109,17 +71,16 @@ ExportText& ExportText::quotedValue(double value, bool decimalComma)
 ExportText& ExportText::endLine(QByteArrayView end)
 {
     text(end);
-    lineStart_ = used_;
+    out_.endOfLine();
+    lineStart_ = out_.size();
     firstItem_ = true;
-    if (sink_ && used_ >= kPiece) handOver();
     return *this;
 }
 
 QByteArray ExportText::take()
 {
-    out_.resize(used_);
-    used_ = lineStart_ = 0;
-    return std::move(out_);
+    lineStart_ = 0;
+    return out_.take();
 }
 
 }  // namespace vortilo

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <functional>
-
-class QIODevice;
+#include "shell/PieceBuffer.h"
 
 namespace vortilo {
 
@@ -46,14 +42,7 @@ public:
     void finish();
 
 private:
-    void handOver();
-
-    char* room(qsizetype n);
-    void advance(char* end);
-
-    std::function<void(QByteArrayView)> sink_;
-    QByteArray out_;
-    qsizetype used_ = 0;
+    PieceBuffer out_;
     qsizetype lineStart_ = 0;
     bool firstItem_ = true;
 };

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "shell/PieceBuffer.h"
 #include "simulation/ForceModel.h"
-#include <QByteArray>
 #include <QString>
-
-class QIODevice;
 
 namespace vortilo {
 
@@ -50,12 +48,8 @@ private:
     // every field but the first of a record is already written.
     char* field(qsizetype n);
     void bytes(QByteArrayView v);
-    char* room(qsizetype n);
-    void handOver();
 
-    QIODevice* sink_ = nullptr;
-    QByteArray out_;
-    qsizetype used_ = 0;
+    PieceBuffer out_;
     bool first_ = true;
 };
 
