@@ -32,11 +32,11 @@ struct VectorToolFace {
     MenuId menu;
     IconId icon;
     PointerFlag flag;
-    const char* value;
-    const char* x;
-    const char* y;
-    const char* unit;
-    const char* title;
+    QString value;
+    QString x;
+    QString y;
+    QString unit;
+    QString title;
     PointerPrompt prompt;
 };
 
@@ -45,20 +45,20 @@ const VectorToolFace& face(ToolQuantity q)
     static const VectorToolFace velocity{MenuId::mnuvite,
                                          IconId::VelocityTool,
                                          PointerFlag::Velocity,
-                                         "v(m/s)",
-                                         "vx(m/s)",
-                                         "vy(m/s)",
-                                         "m/s",
-                                         "Outil vitesse",
+                                         QStringLiteral("v(m/s)"),
+                                         QStringLiteral("vx(m/s)"),
+                                         QStringLiteral("vy(m/s)"),
+                                         QStringLiteral("m/s"),
+                                         QStringLiteral("Outil vitesse"),
                                          PointerPrompt::VelocityTool};
     static const VectorToolFace acceleration{MenuId::mnuacceleration,
                                              IconId::AccelerationTool,
                                              PointerFlag::Field,
-                                             "a(m/s2)",
-                                             "ax(m/s2)",
-                                             "ay(m/s2)",
-                                             "m/s2",
-                                             "Outil accélération",
+                                             QStringLiteral("a(m/s2)"),
+                                             QStringLiteral("ax(m/s2)"),
+                                             QStringLiteral("ay(m/s2)"),
+                                             QStringLiteral("m/s2"),
+                                             QStringLiteral("Outil accélération"),
                                              PointerPrompt::AccelerationTool};
     return q == ToolQuantity::Velocity ? velocity : acceleration;
 }
@@ -78,8 +78,6 @@ std::vector<int>& listOf(Session& s, ToolQuantity q)
     return q == ToolQuantity::Velocity ? s.measure.tools.velocityPoints
                                        : s.measure.tools.accelerationPoints;
 }
-
-QString utf8(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
@@ -245,18 +243,17 @@ void ToolCommands::armVectorTool(ToolQuantity q)
     m.measureMode = true;
 
     const auto showLabels = [&] {
-        window_.strip().showCaptions(
-            {utf8(f.value), QStringLiteral("alpha(°)"), utf8(f.x), utf8(f.y)});
+        window_.strip().showCaptions({f.value, QStringLiteral("alpha(°)"), f.x, f.y});
         showValue(StripSlot::V, s.initialVelocity.speed);
         showValue(StripSlot::Alpha, s.vectorEdit.vectorAngle, true);
     };
     showLabels();
-    window_.scale().setUnit(utf8(f.unit));
-    vectorlabels::showScale(window_, scaleOf(s, q), utf8(f.unit), false);
+    window_.scale().setUnit(f.unit);
+    vectorlabels::showScale(window_, scaleOf(s, q), f.unit, false);
 
     if (s.trajectory.pointCount <= 0) {
         window_.dialogs().message(
-            QStringLiteral("Représentation impossible en l'absence de trajectoire"), utf8(f.title),
+            QStringLiteral("Représentation impossible en l'absence de trajectoire"), f.title,
             MessageIcon::Information);
         vectorToolOff(q);
         return;
@@ -270,7 +267,7 @@ void ToolCommands::armVectorTool(ToolQuantity q)
         // The redraw put the trajectory's captions back.
         showLabels();
     }
-    vectorlabels::showScale(window_, scale, utf8(f.unit), false);
+    vectorlabels::showScale(window_, scale, f.unit, false);
     canvas_.setPrompt(f.prompt);
     takePendingColour(s.annotations.pendingColour, colourOf(s, q));
 }
@@ -288,7 +285,7 @@ void ToolCommands::vectorClick(ToolQuantity q, int i)
         const double speed = std::hypot(t.vx[k], t.vy[k]);
         if (speed / s.params.dt > kZeroAccelerationRatio * std::hypot(cx, cy)) {
             window_.dialogs().message(QStringLiteral("Tracé impossible : accélération nulle"),
-                                      utf8(face(q).title), MessageIcon::Information);
+                                      face(q).title, MessageIcon::Information);
             vectorToolOff(q);
             return;
         }
