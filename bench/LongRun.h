@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulation/TrajectoryStore.h"
+#include "shell/Session.h"
 #include <cmath>
 #include <cstddef>
 
@@ -22,6 +22,27 @@ inline void fillLongRun(TrajectoryStore& t, int points)
         t.vy[k] = 10 - 9.81 * time;
         t.ax[k] = -0.4 * drag;
         t.ay[k] = -9.81;
+    }
+    t.pointCount = points;
+}
+
+// A parabola across the drawing area from an origin at canvas (1200, 6800),
+// points at even steps of x.
+inline void fillParabolaAcrossTheArea(Session& s, int points)
+{
+    const double u = s.frame.metresPerUnit;
+    s.frame.originX = 1200 * u;
+    s.frame.originY = 6800 * u;
+    s.params.maxPoints = points;
+    TrajectoryStore& t = s.trajectory;
+    t.resize(points);
+    for (int i = 1; i <= points; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double f = double(i) / points;
+        t.x[k] = (1200 + 10000 * f) * u;
+        t.y[k] = (6800 - 22000 * f * (1 - f)) * u;
+        t.vx[k] = 3;
+        t.vy[k] = 4 - 9.81 * f;
     }
     t.pointCount = points;
 }

@@ -1,6 +1,7 @@
 // The drawing tools' costs: the full redraw of a million-point trajectory
 // with every annotation store full against the same trajectory alone, and one
 // move of the circle gesture's rubber band (erase, draw, labels).
+#include "LongRun.h"
 #include "shell/ScriptedDialogs.h"
 #include "ui/app/CommandGroups.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
@@ -39,19 +40,7 @@ DrawingWindow makeWindow()
 // A parabola across the drawing area, in the continuous-line style.
 void fillTrajectory(Session& s)
 {
-    const double u = s.frame.metresPerUnit;
-    s.frame.originX = 1200 * u;
-    s.frame.originY = 6800 * u;
-    s.params.maxPoints = kPoints;
-    s.trajectory.resize(kPoints);
-    for (int i = 1; i <= kPoints; ++i) {
-        const double f = double(i) / kPoints;
-        s.trajectory.x[i] = (1200 + 10000 * f) * u;
-        s.trajectory.y[i] = (6800 - 22000 * f * (1 - f)) * u;
-        s.trajectory.vx[i] = 3;
-        s.trajectory.vy[i] = 4 - 9.81 * f;
-    }
-    s.trajectory.pointCount = kPoints;
+    bench::fillParabolaAcrossTheArea(s, kPoints);
     s.runOptions.markerStyle = 2;
 }
 

@@ -1,5 +1,6 @@
 // The full scene redraw with a million stored points, on the screen image,
 // for each of the eight marker styles.
+#include "LongRun.h"
 #include "shell/ScriptedDialogs.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
@@ -28,23 +29,11 @@ std::unique_ptr<MainWindow> sceneWindow()
 
     // A parabola across the drawing area, with the usual scene around it.
     Session& s = window->session();
-    const double u = s.frame.metresPerUnit;
-    s.frame.originX = 1200 * u;
-    s.frame.originY = 6800 * u;
+    bench::fillParabolaAcrossTheArea(s, kPoints);
     s.frame.axesDrawn = true;
     s.initialVelocity.vx = 3;
     s.initialVelocity.vy = 4;
     s.forces.gravityY = -9.81;
-    s.params.maxPoints = kPoints;
-    s.trajectory.resize(kPoints);
-    for (int i = 1; i <= kPoints; ++i) {
-        const double f = double(i) / kPoints;
-        s.trajectory.x[i] = (1200 + 10000 * f) * u;
-        s.trajectory.y[i] = (6800 - 22000 * f * (1 - f)) * u;
-        s.trajectory.vx[i] = 3;
-        s.trajectory.vy[i] = 4 - 9.81 * f;
-    }
-    s.trajectory.pointCount = kPoints;
     return window;
 }
 
