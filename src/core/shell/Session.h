@@ -1,5 +1,7 @@
 #pragma once
 
+#include "acquisition/AcquisitionState.h"
+#include "acquisition/MeasuredPoints.h"
 #include "analysis/MeasureState.h"
 #include "export/ExportState.h"
 #include "forces/ForceList.h"
@@ -48,6 +50,10 @@ struct Session {
     FileDialogState mainDialog;  // Dialogue1: its last name titles the scene
     bool sceneNamed = false;
     ExportState exports;
+
+    // Video and picture acquisition.
+    MeasuredPoints measuredPoints;
+    AcquisitionState acquisition;
 };
 
 }  // namespace vortilo

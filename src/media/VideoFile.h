@@ -1,0 +1,54 @@
+#pragma once
+
+#include "FrameSource.h"
+#include <QSize>
+#include <QString>
+#include <memory>
+
+namespace vortilo {
+
+// What a packet scan of the file tells at open.
+struct VideoProbe {
+    int frameCount = 0;
+    double frameRate = 0;        // images per second, from the frame timestamps
+    double durationSeconds = 0;  // first to last frame plus one interval
+    QSize pictureSize;           // as shown, rotation applied
+    int rotationDegrees = 0;     // 0, 90, 180 or 270, from the file's metadata
+    bool variableRate = false;   // frame intervals not evenly spaced
+    double meanIntervalSeconds = 0;
+    double intervalSpreadPercent = 0;  // largest gap from the mean, % of the mean
+    int keyframeCount = 0;
+    QString codecName;
+};
+
+class VideoFile;
+
+struct VideoOpenResult {
+    std::unique_ptr<VideoFile> video;  // null when the file cannot be used
+    QString error;                     // French message when video is null
+};
+
+// A video file decoded with FFmpeg, frame-exact: frame n is the same picture
+// however it is reached.
+class VideoFile final : public FrameSource {
+public:
+    static VideoOpenResult open(const QString& path);
+    ~VideoFile() override;
+
+    const VideoProbe& probe() const;
+    int frameCount() const override;
+    double frameRate() const override;
+    bool seek(int n) override;
+    int currentFrame() const override;
+    QImage currentPicture() const override;
+
+private:
+    VideoFile();
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+// The message shown at open for a variable frame rate, with the measured spread.
+QString variableRateMessage(const VideoProbe& probe);
+
+}  // namespace vortilo
