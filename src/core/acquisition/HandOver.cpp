@@ -13,8 +13,7 @@ void differentiate(const std::vector<double>& v, std::vector<double>& d, int m, 
     out(0) = (at(1) - at(0)) / dt;
     if (m < 2) return;
     out(1) = (at(2) - at(1)) / dt;
-    for (int j = 2; j < m; ++j)
-        out(j) = (at(j + 1) - at(j - 1)) / (2 * dt);
+    for (int j = 2; j < m; ++j) out(j) = (at(j + 1) - at(j - 1)) / (2 * dt);
     out(m) = (at(m) - at(m - 1)) / dt;
 }
 
@@ -30,7 +29,8 @@ std::vector<RelativePosition> relativePositions(const MeasuredPoints& points, Po
     return out;
 }
 
-void handOverPositions(TrajectoryStore& t, const std::vector<RelativePosition>& positions, double dt)
+void handOverPositions(TrajectoryStore& t, const std::vector<RelativePosition>& positions,
+                       double dt)
 {
     const int m = int(positions.size());
     if (t.capacity() < m) t.resize(m);
@@ -43,8 +43,7 @@ void handOverPositions(TrajectoryStore& t, const std::vector<RelativePosition>& 
     if (m < 1 || dt <= 0) return;
     // The picture's y points down, the main window's up.
     std::vector<double> yUp(t.y.size());
-    for (std::size_t i = 0; i < yUp.size(); ++i)
-        yUp[i] = -t.y[i];
+    for (std::size_t i = 0; i < yUp.size(); ++i) yUp[i] = -t.y[i];
     differentiate(t.x, t.vx, m, dt);
     differentiate(yUp, t.vy, m, dt);
     differentiate(t.vx, t.ax, m, dt);

@@ -41,8 +41,9 @@ double MeasuredPoints::y(int i, PointChoice p) const
 
 QString tooManyImagesMessage()
 {
-    return QStringLiteral("Le nombre d'images pointées est limité à %1. Exporter ou transférer "
-                          "les mesures, puis réinitialiser pour continuer.")
+    return QStringLiteral(
+               "Le nombre d'images pointées est limité à %1. Exporter ou transférer "
+               "les mesures, puis réinitialiser pour continuer.")
         .arg(MeasuredPoints::kMaxImages);
 }
 
