@@ -146,7 +146,8 @@ const std::vector<MenuEntry>& menuTable()
         {MenuId::mnu_nouvelle_origine, "mnu_nouvelle_origine", "&Modifier Origine", MenuId::mnuoutils, kNoCode, F::None, "ui/frame/FrameCommands.cpp"},
 
         // Vidéo: a command of its own, without sub-items.
-        {MenuId::mnuvideo, "mnuvidéo", "&Vidéo", kMenuBar, commands::Video1, F::None, ""},
+        {MenuId::mnuvideo, "mnuvidéo", "&Vidéo", kMenuBar, commands::Video1, F::None,
+         "ui/video/VideoCommands.cpp"},
 
         // ?
         {MenuId::mnuinterrogation, "mnuinterrogation", "&?", kMenuBar, kNoCode, F::None, ""},

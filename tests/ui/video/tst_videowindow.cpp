@@ -1,0 +1,616 @@
+#include "acquisition/AcquisitionExport.h"
+#include "acquisition/PictureFit.h"
+#include "acquisition/VideoPointing.h"
+#include "export/ExportWriters.h"
+#include "support/FileBytes.h"
+#include "support/Near.h"
+#include "ui/launcher/LauncherWindow.h"
+#include "ui/support/ScriptedWindow.h"
+#include "ui/video/BallVideo.h"
+#include "ui/video/VideoCommands.h"
+#include "ui/video/VideoPicture.h"
+#include "ui/video/VideoWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace vortilo;
+using testing::BallVideo;
+using M = VideoMenuId;
+
+namespace {
+
+// The main window with the video command, its video opened on a ball film;
+// the scale is 1 m per 100 picture pixels once setScale() has run.
+struct Fixture : testing::ScriptedWindow {
+    LauncherWindow* launcher = nullptr;
+    VideoCommands* commands = nullptr;
+    VideoWindow* video = nullptr;
+    QTemporaryDir dir;
+
+    explicit Fixture(int frames = 40)
+    {
+        window->session().decimalComma = true;
+        launcher = new LauncherWindow(*window);
+        commands = &window->addCommands<VideoCommands>(*launcher, testing::ballOpener(frames));
+        video = &commands->videoWindow();
+        QVERIFY(showAt(1280, 770));
+        QVERIFY(dir.isValid());
+    }
+    Session& session() { return window->session(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void openVideo(const QString& name = QStringLiteral("chute.mp4"))
+    {
+        dialogs->queueFile(path(name));
+        window->action(MenuId::mnuvideo).trigger();
+    }
+    void trigger(M id) { video->action(id).trigger(); }
+    void setScale()
+    {
+        trigger(M::echelle);
+        dialogs->queueInput(QStringLiteral("1"));
+        video->pressAt({150, 150});
+        video->releaseAt({1650, 150});
+    }
+    void click(QPointF units)
+    {
+        video->pressAt(units);
+        video->releaseAt(units);
+    }
+    // Clicks the ball on the image shown, images first..last.
+    void pointBall(int first, int last)
+    {
+        for (int n = first; n <= last; ++n) click(BallVideo::ballUnits(n));
+    }
+    QString value(int i) const { return video->valueLabel(i).text(); }
+    double metres(double units) { return units / 1500; }
+};
+
+}  // namespace
+
+class TestVideoWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void menuCaptions();
+    void videoCommandOpensTheWindow_data();
+    void videoCommandOpensTheWindow();
+    void undecodableFileChangesNothing();
+    void scaleThenTenClicks();
+    void mouseClickOnThePicture();
+    void twoPointsAdvanceAfterPoint2();
+    void reviewingCorrectsWithoutAdvancing();
+    void clickPastTheEndRecordsNothing();
+    void questions_data();
+    void questions();
+    void stiffnessCancelLeavesConstantForces();
+    void handOver_data();
+    void handOver();
+    void secondPointUsesTheSameOrigin();
+    void exportFileAndClipboard();
+    void storeBoundRefusesTheClick();
+    void comments_data();
+    void comments();
+    void tableurShowsTheLauncher();
+};
+
+void TestVideoWindow::menuCaptions()
+{
+    Fixture f;
+    QStringList shown;
+    for (QAction* title : f.video->menuBar().actions()) {
+        shown << title->text();
+        if (QMenu* m = title->menu())
+            for (QAction* item : m->actions()) {
+                shown << QStringLiteral("  ") + (item->isSeparator() ? "-" : item->text());
+                if (QMenu* sub = item->menu())
+                    for (QAction* leaf : sub->actions())
+                        shown << QStringLiteral("    ") + leaf->text();
+            }
+    }
+    const QStringList expected = {"&Ouvrir",
+                                  "&Initialiser",
+                                  "  &Echelle",
+                                  "  &Origine",
+                                  "  &Orientation",
+                                  "    y vers le &Haut",
+                                  "    y vers le &Bas",
+                                  "  &Nombre de points",
+                                  "    &1 point",
+                                  "    &2 points",
+                                  "  &Intervalle de temps",
+                                  "  &Paramètres",
+                                  "    &m",
+                                  "    &k",
+                                  "  &Options",
+                                  "  &Réinitialiser",
+                                  "&Aligner",
+                                  "  Axe &x",
+                                  "  Axe &y",
+                                  "&Fenêtre",
+                                  "  &Trajectoire",
+                                  "  &Commentaires",
+                                  "E&xporter",
+                                  "  &Excel",
+                                  "  Regressi pour DOS/&Généris",
+                                  "  &Regressi pour Windows",
+                                  "  &Synchronie",
+                                  "  -",
+                                  "  &Autre tableur / presse-papier",
+                                  "&Tableur",
+                                  "&Retour",
+                                  "  &Premier point",
+                                  "  &Second point",
+                                  "&Fermer",
+                                  "&?"};
+    QCOMPARE(shown, expected);
+
+    f.openVideo();
+    QVERIFY(!f.video->action(M::aligner).isEnabled());
+    QVERIFY(f.video->action(M::yhaut).isChecked());
+    QVERIFY(f.video->action(M::unpoint).isChecked());
+    QVERIFY(!f.video->action(M::secondpoint).isVisible());
+    f.trigger(M::deuxpoints);
+    QVERIFY(f.video->action(M::secondpoint).isVisible());
+    QVERIFY(!f.video->action(M::unpoint).isChecked());
+    QCOMPARE(f.video->statusPanel(4).text(), QStringLiteral("2 points"));
+    QCOMPARE(f.video->previousButton().toolTip(), QStringLiteral("Image précédente"));
+    QCOMPARE(f.video->nextButton().toolTip(), QStringLiteral("Image suivante"));
+}
+
+void TestVideoWindow::videoCommandOpensTheWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("frameStep");
+    QTest::addColumn<QString>("dtPanel");
+    // dt from the film's own 30 images/s, not the 25 of the old files.
+    QTest::newRow("phone film") << "chute.mp4" << 1 << "dt = 33,333 ms";
+    QTest::newRow("MPEG-1 reads one frame in three") << "chute.mpg" << 3 << "dt = 100 ms";
+}
+
+void TestVideoWindow::videoCommandOpensTheWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(int, frameStep);
+    QFETCH(QString, dtPanel);
+    Fixture f;
+    Session& s = f.session();
+    s.trajectory.resize(10);
+    s.trajectory.pointCount = 7;
+    f.openVideo(name);
+
+    QCOMPARE(f.dialogs->calls.front().kind, ScriptedDialogs::Kind::OpenFile);
+    QCOMPARE(
+        f.dialogs->calls.front().text,
+        QStringLiteral("Fichiers vidéo (*.avi;*.mpg;*.m1v;*.mp4;*.mov;*.m4v;*.mkv;*.webm;*.3gp)|"
+                       "*.avi;*.mpg;*.m1v;*.mp4;*.mov;*.m4v;*.mkv;*.webm;*.3gp"));
+    QVERIFY(f.dialogs->messages().empty());
+    QVERIFY(f.video->isVisible());
+    QCOMPARE(s.commandCode, 100);
+    QCOMPARE(s.settings.exportKind, 4);
+    QVERIFY(s.trajectory.measured);
+    QCOMPARE(s.trajectory.pointCount, 0);
+    QCOMPARE(s.trajectory.capacity(), int(s.params.maxPoints));
+    QCOMPARE(s.acquisition.acquisitionFile, f.path(name));
+    QCOMPARE(s.acquisition.frameStep, frameStep);
+    VERIFY_NEAR(s.params.dt, frameStep / 30.0, 1e-12);
+    QCOMPARE(f.video->statusPanel(0).text(), f.path(name));
+    QCOMPARE(f.video->statusPanel(1).text(), dtPanel);
+    QCOMPARE(f.video->statusPanel(3).text(), QStringLiteral("y vers le haut"));
+    QCOMPARE(f.video->statusPanel(4).text(), QStringLiteral("1 point"));
+    QCOMPARE(f.value(0), QStringLiteral("0,00E0"));
+    QVERIFY(!f.video->valueLabel(0).isEnabled());
+    QCOMPARE(f.window->statusPrompt(),
+             QStringLiteral(
+                 "Utiliser le menu 'Initialiser>Echelle' pour définir l'échelle du mouvement"));
+    QVERIFY(!f.video->picture().picture().isNull());
+
+    // A cancelled dialog ends the command quietly.
+    f.dialogs->calls.clear();
+    f.window->action(MenuId::mnuvideo).trigger();
+    QVERIFY(f.dialogs->messages().empty());
+}
+
+void TestVideoWindow::undecodableFileChangesNothing()
+{
+    Fixture f;
+    Session& s = f.session();
+    s.trajectory.resize(10);
+    s.trajectory.pointCount = 7;
+    s.params.dt = 0.01;
+    f.openVideo(QStringLiteral("abime.bad"));
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text, QStringLiteral("Ce fichier n'est pas une vidéo lisible."));
+    QVERIFY(!f.video->isVisible());
+    QCOMPARE(s.trajectory.pointCount, 7);
+    QCOMPARE(s.params.dt, 0.01);
+    QVERIFY(s.acquisition.acquisitionFile.isEmpty());
+
+    // The window's own "&Ouvrir" keeps the film already there.
+    f.openVideo();
+    f.setScale();
+    f.pointBall(0, 2);
+    f.dialogs->queueFile(f.path(QStringLiteral("autre.bad")));
+    f.trigger(M::ouvrir);
+    QCOMPARE(s.acquisition.acquisitionFile, f.path(QStringLiteral("chute.mp4")));
+    QCOMPARE(s.trajectory.pointCount, 3);
+    QVERIFY(s.acquisition.scaleSegment.exists());
+}
+
+void TestVideoWindow::scaleThenTenClicks()
+{
+    Fixture f;
+    Session& s = f.session();
+    f.openVideo();
+    f.setScale();
+    QCOMPARE(s.frame.metresPerUnit, 1.0 / 1500);
+    QCOMPARE(f.video->statusPanel(2).text(), QStringLiteral("Echelle : 1,0 m"));
+    QCOMPARE(f.window->statusPrompt(),
+             QStringLiteral("Click gauche pour sélectionner une option."));
+
+    f.pointBall(0, 9);
+    QCOMPARE(s.trajectory.pointCount, 10);
+    QCOMPARE(s.measuredPoints.currentImage, 10);
+    QCOMPARE(f.video->pointing().position, 10);
+    QCOMPARE(f.video->imageNumberBox().text(), QStringLiteral("10"));
+    for (int n = 0; n < 10; ++n) {
+        const PointedImage p = s.measuredPoints.at(n);
+        VERIFY_NEAR(p.x1, f.metres(BallVideo::ballUnits(n).x()), 1e-12);
+        VERIFY_NEAR(p.y1, f.metres(BallVideo::ballUnits(n).y()), 1e-12);
+    }
+    // Image 9: 72 px right of image 0 and 40.5 px lower, y shown upwards.
+    QCOMPARE(f.value(0), QStringLiteral("7,20E-1"));
+    QCOMPARE(f.value(1), QStringLiteral("-4,05E-1"));
+    QCOMPARE(f.value(2), QStringLiteral("3,00E-1"));
+    QVERIFY(f.video->valueLabel(2).isEnabled());
+    QVERIFY(f.video->action(M::aligner).isEnabled());
+    QVERIFY(!f.video->action(M::orientation).isEnabled());
+    // The picture moved on to frame 10: the ball is there.
+    const QPointF ball = BallVideo::ballPixel(10);
+    QCOMPARE(f.video->picture().picture().pixelColor(ball.toPoint()), QColor(Qt::white));
+}
+
+void TestVideoWindow::mouseClickOnThePicture()
+{
+    Fixture f;
+    f.openVideo();
+    f.setScale();
+    VideoPicture& picture = f.video->picture();
+    const QPoint at = picture.widgetPointOf(BallVideo::ballUnits(0));
+    QTest::mouseClick(&picture, Qt::LeftButton, {}, at);
+    const PointedImage p = f.session().measuredPoints.at(0);
+    // Within one picture pixel of the ball, whatever the window's size.
+    const double pixelsPerWidgetPixel = 320.0 /
+                                        fittedPictureRect(QSizeF(320, 240), picture.size()).width();
+    VERIFY_NEAR(p.x1, f.metres(BallVideo::ballUnits(0).x()), 0.01 * (1 + pixelsPerWidgetPixel));
+    VERIFY_NEAR(p.y1, f.metres(BallVideo::ballUnits(0).y()), 0.01 * (1 + pixelsPerWidgetPixel));
+    // Beside the picture nothing is recorded.
+    if (picture.width() > picture.height() * 4 / 3 + 4) {
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(1, picture.height() / 2));
+        QCOMPARE(f.session().trajectory.pointCount, 1);
+    }
+}
+
+void TestVideoWindow::twoPointsAdvanceAfterPoint2()
+{
+    Fixture f;
+    Session& s = f.session();
+    f.openVideo();
+    f.trigger(M::deuxpoints);
+    f.setScale();
+    f.pointBall(0, 0);
+    f.click({3000, 1500});
+    f.click(BallVideo::ballUnits(1));
+    // After point 1 the picture waits for point 2; t already shows the image's time.
+    QCOMPARE(f.video->pointing().position, 1);
+    QCOMPARE(f.value(2), QStringLiteral("3,33E-2"));
+    f.click({3000, 1800});
+    QCOMPARE(f.video->pointing().position, 2);
+    QCOMPARE(s.trajectory.pointCount, 2);
+    const PointedImage p = s.measuredPoints.at(1);
+    VERIFY_NEAR(p.x1, f.metres(BallVideo::ballUnits(1).x()), 1e-12);
+    VERIFY_NEAR(p.y2, f.metres(1800), 1e-12);
+    // Point 2 is shown from point 1 of image 0.
+    QCOMPARE(f.value(0), QStringLiteral("1,60E0"));
+}
+
+void TestVideoWindow::reviewingCorrectsWithoutAdvancing()
+{
+    Fixture f;
+    Session& s = f.session();
+    f.openVideo();
+    f.setScale();
+    f.pointBall(0, 2);
+    f.video->previousButton().click();
+    QCOMPARE(s.measuredPoints.currentImage, 2);
+    QCOMPARE(f.video->pointing().position, 2);
+    f.click({2000, 2000});
+    // Image 2 corrected, the picture stays.
+    QCOMPARE(f.video->pointing().position, 2);
+    QCOMPARE(s.trajectory.pointCount, 3);
+    VERIFY_NEAR(s.measuredPoints.at(2).x1, f.metres(2000), 1e-12);
+    // The first image not pointed yet resumes the normal advance.
+    f.video->nextButton().click();
+    QCOMPARE(s.measuredPoints.currentImage, 3);
+    f.pointBall(3, 3);
+    QCOMPARE(f.video->pointing().position, 4);
+    QCOMPARE(s.trajectory.pointCount, 4);
+
+    // "N°" goes straight to an image.
+    f.video->imageNumberBox().setText(QStringLiteral("1"));
+    QTest::keyClick(&f.video->imageNumberBox(), Qt::Key_Return);
+    QCOMPARE(f.video->pointing().position, 1);
+    QCOMPARE(s.measuredPoints.currentImage, 1);
+    QCOMPARE(f.value(2), QStringLiteral("3,33E-2"));
+}
+
+void TestVideoWindow::clickPastTheEndRecordsNothing()
+{
+    Fixture f(3);
+    Session& s = f.session();
+    f.openVideo();
+    f.setScale();
+    f.pointBall(0, 2);
+    QCOMPARE(f.video->pointing().position, 3);  // past the last frame
+    f.click({3000, 3000});
+    QCOMPARE(s.trajectory.pointCount, 3);
+    QCOMPARE(s.measuredPoints.size(), 3);
+    QCOMPARE(f.video->pointing().position, 3);
+    // Before a scale exists clicks record nothing either.
+    Fixture g;
+    g.openVideo();
+    g.click(BallVideo::ballUnits(0));
+    QCOMPARE(g.session().measuredPoints.size(), 0);
+}
+
+void TestVideoWindow::questions_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("messageTitle");  // empty: accepted
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<int>("step");
+    QTest::newRow("interval 0") << "mnuintervalle"
+                                << "0"
+                                << "Saisie incorrecte" << 1 / 30.0 << 1;
+    QTest::newRow("interval 1,5") << "mnuintervalle"
+                                  << "1,5"
+                                  << "Intervalle de temps" << 1 / 30.0 << 1;
+    QTest::newRow("interval with a point") << "mnuintervalle"
+                                           << "0.02"
+                                           << "Paramètres régionaux" << 1 / 30.0 << 1;
+    QTest::newRow("interval 0,02") << "mnuintervalle"
+                                   << "0,02"
+                                   << "" << 0.02 << 1;
+    QTest::newRow("frequency 31") << "mnuoptions"
+                                  << "31"
+                                  << "Fréquence de lecture" << 1 / 30.0 << 1;
+    QTest::newRow("frequency 0") << "mnuoptions"
+                                 << "0"
+                                 << "Saisie incorrecte" << 1 / 30.0 << 1;
+    QTest::newRow("frequency 2,7") << "mnuoptions"
+                                   << "2,7"
+                                   << "" << 1 / 30.0 << 2;
+    QTest::newRow("frequency with a point") << "mnuoptions"
+                                            << "2.7"
+                                            << "Fréquence de lecture" << 1 / 30.0 << 1;
+}
+
+void TestVideoWindow::questions()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, messageTitle);
+    QFETCH(double, interval);
+    QFETCH(int, step);
+    Fixture f;
+    Session& s = f.session();
+    f.openVideo();
+    f.dialogs->calls.clear();
+    f.dialogs->queueInput(typed);
+    for (const VideoMenuEntry& e : videoMenuTable())
+        if (QString::fromUtf8(e.name) == item) f.video->action(e.id).trigger();
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.empty() ? QString() : messages[0].title, messageTitle);
+    VERIFY_NEAR(s.acquisition.frameInterval, interval, 1e-12);
+    QCOMPARE(s.acquisition.frameStep, step);
+    // dt follows both, here and in the main window.
+    VERIFY_NEAR(s.params.dt, interval * step, 1e-12);
+    QCOMPARE(f.valueRow(ValueRow::Dt),
+             formatNumber(s.params.dt, s.formats.parameterFormat, s.decimalComma));
+}
+
+void TestVideoWindow::stiffnessCancelLeavesConstantForces()
+{
+    Fixture f;
+    Session& s = f.session();
+    f.openVideo();
+    s.forces.law = ForceLaw::Newton;
+    f.trigger(M::raideur);  // cancelled
+    QCOMPARE(s.forces.law, ForceLaw::ConstantForces);
+    f.dialogs->queueInput(QStringLiteral("25"));
+    f.trigger(M::raideur);
+    QCOMPARE(s.forces.law, ForceLaw::Spring);
+    QCOMPARE(s.forces.lawConstant, 25.0);
+    f.dialogs->queueInput(QStringLiteral("0,2"));
+    f.trigger(M::masse);
+    QCOMPARE(s.params.mass, 0.2);
+}
+
+void TestVideoWindow::handOver_data()
+{
+    QTest::addColumn<bool>("pickOrigin");
+    QTest::newRow("point 1 of image 0 is O") << false;
+    QTest::newRow("origin picked on the picture") << true;
+}
+
+void TestVideoWindow::handOver()
+{
+    QFETCH(bool, pickOrigin);
+    Fixture f;
+    Session& s = f.session();
+    f.openVideo();
+    f.setScale();
+    const QPointF origin(300, 3000);
+    if (pickOrigin) {
+        f.trigger(M::origine);
+        f.click(origin);
+        QCOMPARE(s.measuredPoints.size(), 0);
+    }
+    f.pointBall(0, 3);
+    f.trigger(M::premierpoint);
+
+    const QPointF o = pickOrigin ? origin : BallVideo::ballUnits(0);
+    QCOMPARE(s.trajectory.pointCount, 4);
+    QVERIFY(s.trajectory.measured);
+    QCOMPARE(s.frame.originX, 0.0);
+    QCOMPARE(s.frame.originY, 0.0);
+    for (int i = 1; i <= 4; ++i) {
+        const QPointF p = BallVideo::ballUnits(i - 1) - o;
+        VERIFY_NEAR(s.trajectory.x[std::size_t(i)], f.metres(p.x()), 1e-12);
+        VERIFY_NEAR(s.trajectory.y[std::size_t(i)], f.metres(p.y()), 1e-12);
+    }
+    // 8 px = 0.08 m per image, 30 images/s; index 1 has its forward difference.
+    VERIFY_NEAR(s.trajectory.vx[1], 0.08 * 30, 1e-9);
+    VERIFY_NEAR(s.trajectory.vy[1], -0.005 * 30, 1e-9);
+    QVERIFY(
+        f.window->statusPrompt().startsWith(QStringLiteral("L'axe Oy est orienté vers le haut")));
+    QVERIFY(f.video->isMinimized());
+}
+
+void TestVideoWindow::secondPointUsesTheSameOrigin()
+{
+    Fixture f;
+    Session& s = f.session();
+    f.openVideo();
+    f.trigger(M::deuxpoints);
+    f.setScale();
+    for (int n = 0; n < 3; ++n) {
+        f.click(BallVideo::ballUnits(n));
+        f.click(BallVideo::ballUnits(n) + QPointF(1500, 0));
+    }
+    f.trigger(M::secondpoint);
+    QCOMPARE(s.trajectory.pointCount, 3);
+    // Point 2 sits 1 m right of point 1 on every image, O being point 1 of image 0.
+    VERIFY_NEAR(s.trajectory.x[1], 1.0, 1e-12);
+    VERIFY_NEAR(s.trajectory.y[1], 0.0, 1e-12);
+    VERIFY_NEAR(s.trajectory.x[3], 1.16, 1e-12);
+}
+
+void TestVideoWindow::exportFileAndClipboard()
+{
+    Fixture f;
+    Session& s = f.session();
+    f.openVideo();
+    f.setScale();
+    f.pointBall(0, 2);
+    const QString file = f.path(QStringLiteral("chute.rw3"));
+    f.dialogs->queueFile(file);
+    f.trigger(M::regressiwin);
+    QCOMPARE(s.settings.exportKind, 3);
+    QCOMPARE(s.exports.lastExportFile, file);
+    QVERIFY(!s.exports.launchWithoutFile);
+    const QByteArray written = testing::readFileBytes(file);
+    QVERIFY(written.contains("&2 VALEUR VAR\r\n"));
+    AcquisitionRows rows;
+    rows.lastImage = 2;
+    rows.dt = s.params.dt;
+    rows.referenceX = s.measuredPoints.at(0).x1;
+    rows.referenceY = s.measuredPoints.at(0).y1;
+    QCOMPARE(written,
+             exportFileBytes(ExportFormat::RegressiWindows,
+                             acquisitionTable(s.measuredPoints, s.acquisition, rows), true));
+    QCOMPARE(s.trajectory.pointCount, 3);
+
+    // A cancelled export keeps the count too.
+    f.trigger(M::excel);
+    QCOMPARE(s.trajectory.pointCount, 3);
+
+    f.dialogs->calls.clear();
+    f.trigger(M::pressepapier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("t(s)\tx(m)\ty(m)"));
+    QCOMPARE(lines[1], QStringLiteral("0,00E0\t0,00E0\t0,00E0"));
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].title, QStringLiteral("Exportation des données"));
+}
+
+void TestVideoWindow::storeBoundRefusesTheClick()
+{
+    Fixture f(MeasuredPoints::kMaxImages + 10);
+    Session& s = f.session();
+    f.openVideo();
+    f.setScale();
+    f.pointBall(0, 0);
+    f.video->imageNumberBox().setText(QString::number(MeasuredPoints::kMaxImages - 1));
+    QTest::keyClick(&f.video->imageNumberBox(), Qt::Key_Return);
+    f.click({3000, 3000});
+    QCOMPARE(s.measuredPoints.size(), MeasuredPoints::kMaxImages);
+    f.dialogs->calls.clear();
+    f.click({3000, 3000});
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].text, tooManyImagesMessage());
+    QCOMPARE(s.measuredPoints.size(), MeasuredPoints::kMaxImages);
+    QCOMPARE(f.video->pointing().position, MeasuredPoints::kMaxImages);
+}
+
+void TestVideoWindow::comments_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::newRow("created on request") << true;
+    QTest::newRow("not created") << false;
+}
+
+void TestVideoWindow::comments()
+{
+    QFETCH(bool, create);
+    Fixture f;
+    f.openVideo(QStringLiteral("chute.mp4"));
+    QStringList started;
+    f.video->setProgramStarter([&started](const QString& program, const QStringList& args) {
+        started << program << args;
+        return true;
+    });
+    f.video->commentEditor() = QStringLiteral("true");
+    f.dialogs->queueMessage(create ? MessageAnswer::Yes : MessageAnswer::No);
+    f.trigger(M::commentaires);
+    const QString comment = f.path(QStringLiteral("chute.txt"));
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.size(), std::size_t(1));
+    QCOMPARE(messages[0].title, QStringLiteral("Commentaires"));
+    QCOMPARE(messages[0].text, QStringLiteral("Le fichier ") + comment +
+                                   QStringLiteral(" n'est pas dans le dossier courant. Voulez-vous "
+                                                  "le créer ?"));
+    QCOMPARE(QFileInfo::exists(comment), create);
+    const QStringList expected = create ? QStringList{QStringLiteral("true"), comment}
+                                        : QStringList();
+    QCOMPARE(started, expected);
+}
+
+void TestVideoWindow::tableurShowsTheLauncher()
+{
+    Fixture f;
+    f.openVideo();
+    f.launcher->setMeasurementFileEnabled(false);
+    f.trigger(M::tableur);
+    QVERIFY(f.launcher->isVisible());
+    QVERIFY(f.launcher->measurementFileItem()->isEnabled());
+    QVERIFY(f.video->isMinimized());
+    f.trigger(M::fermer);
+    QVERIFY(!f.video->isVisible());
+    QCOMPARE(f.session().settings.exportKind, 4);
+}
+
+QTEST_MAIN(TestVideoWindow)
+#include "tst_videowindow.moc"
