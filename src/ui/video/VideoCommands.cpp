@@ -44,9 +44,9 @@ void VideoCommands::videoCommand()
 
     const bool resized = runSteps(d, {[&] { s.trajectory.resize(int(s.params.maxPoints)); }});
     if (!resized) return;
-    s.settings.exportKind = kVideoExportKind;
     const int frameStep = defaultFrameStep(path);
     w_.resetScene();
+    s.settings.exportKind = kVideoExportKind;
     s.acquisition.acquisitionFile = path;
     s.trajectory.measured = true;
     w_.surface().clear();

@@ -2,6 +2,7 @@
 #include "acquisition/PictureFit.h"
 #include "acquisition/VideoPointing.h"
 #include "export/ExportWriters.h"
+#include "shell/NumberFormat.h"
 #include "support/FileBytes.h"
 #include "support/Near.h"
 #include "ui/launcher/LauncherWindow.h"
