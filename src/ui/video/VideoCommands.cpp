@@ -20,6 +20,9 @@ VideoCommands::VideoCommands(MainWindow& window, LauncherWindow& launcher, Video
 {
     window.bind(MenuId::mnuvideo, this, &VideoCommands::videoCommand);
     connect(&window, &MainWindow::quitting, trajectory_.get(), &QWidget::close);
+    connect(&window, &MainWindow::minimised, trajectory_.get(), [this] {
+        if (trajectory_->isVisible()) trajectory_->showMinimized();
+    });
 }
 
 VideoCommands::~VideoCommands() = default;

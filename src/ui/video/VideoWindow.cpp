@@ -268,7 +268,7 @@ void VideoWindow::load(OpenedVideo video, const QString& path, int frameStep)
     activateWindow();
 
     Dialogs& d = w_.dialogs();
-    if (probe_.variableRate)
+    if (probe_.variableRate && !variableRateMessage(probe_).isEmpty())
         d.message(variableRateMessage(probe_), QStringLiteral("Traitement vidéo"),
                   MessageIcon::Information);
     // The decoder shows the first frame of MPEG files too; the advice stays

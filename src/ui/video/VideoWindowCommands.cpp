@@ -100,7 +100,7 @@ void VideoWindow::openAnother()
     state_.position = s.acquisition.frameStep > 1 && frameRange().contains(1) ? 1 : 0;
     showFrame();
     applyDt();
-    if (probe_.variableRate)
+    if (probe_.variableRate && !variableRateMessage(probe_).isEmpty())
         d.message(variableRateMessage(probe_), QStringLiteral("Traitement vidéo"),
                   MessageIcon::Information);
 }

@@ -84,6 +84,8 @@ private slots:
     void videoCommandOpensTheWindow_data();
     void videoCommandOpensTheWindow();
     void undecodableFileChangesNothing();
+    void variableRateUsesTheMeanInterval();
+    void sceneOpenShowsTheVideo();
     void scaleThenTenClicks();
     void mouseClickOnThePicture();
     void twoPointsAdvanceAfterPoint2();
@@ -244,6 +246,44 @@ void TestVideoWindow::undecodableFileChangesNothing()
     QCOMPARE(s.acquisition.acquisitionFile, f.path(QStringLiteral("chute.mp4")));
     QCOMPARE(s.trajectory.pointCount, 3);
     QVERIFY(s.acquisition.scaleSegment.exists());
+}
+
+void TestVideoWindow::variableRateUsesTheMeanInterval()
+{
+    Fixture f;
+    VideoProbe probe;
+    f.video->setOpener([&probe](const QString& path) {
+        OpenedVideo v = testing::ballOpener()(path);
+        v.probe.variableRate = true;
+        v.probe.meanIntervalSeconds = 0.035;
+        v.probe.intervalSpreadPercent = 40;
+        probe = v.probe;
+        return v;
+    });
+    f.openVideo();
+    VERIFY_NEAR(f.session().params.dt, 0.035, 1e-12);
+    const QString warning = variableRateMessage(probe);
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.size(), std::size_t(warning.isEmpty() ? 0 : 1));
+    if (!warning.isEmpty()) QCOMPARE(messages[0].text, warning);
+}
+
+// "&Ouvrir" of the main window hands a video to the same window.
+void TestVideoWindow::sceneOpenShowsTheVideo()
+{
+    testing::ScriptedWindow w;
+    w.window->session().decimalComma = true;
+    CommandGroups& groups = w.installAll();
+    VideoWindow& video = groups.video.videoWindow();
+    video.setOpener(testing::ballOpener());
+    QVERIFY(w.showAt(1280, 770));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("chute.avi"));
+    w.dialogs->queueFile(path);
+    w.window->action(MenuId::mnucharge).trigger();
+    QVERIFY(video.isVisible());
+    QCOMPARE(w.window->session().acquisition.acquisitionFile, path);
+    QCOMPARE(video.statusPanel(1).text(), QStringLiteral("dt = 33,333 ms"));
 }
 
 void TestVideoWindow::scaleThenTenClicks()
