@@ -46,7 +46,9 @@ ClickOutcome pressOnPicture(Session& s, PointingState& st, FrameRange range, QPo
         st.firstFrame = st.position;
         s.measuredPoints.currentImage = 0;
     }
-    if (!range.contains(st.position)) return out;
+    // A frame before image 0 has no image number: its click would overwrite
+    // the point of the image shown last.
+    if (!range.contains(st.position) || st.position < st.firstFrame) return out;
 
     const int i = s.measuredPoints.currentImage;
     PointedImage* record = s.measuredPoints.edit(i);

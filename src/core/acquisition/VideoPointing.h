@@ -44,7 +44,7 @@ struct ClickOutcome {
 
 // A press at `at` (picture units) while no scale gesture is armed: the
 // origin when "&Origine" asked for it, else a point of the image shown when
-// pointing is enabled and the position lies in the video. A recorded click
+// pointing is enabled and the position lies in the video, at or after image 0. A recorded click
 // advances the position (after point 2 in two-point pointing) unless it
 // corrected an earlier image; the count of pointed images follows.
 ClickOutcome pressOnPicture(Session& session, PointingState& state, FrameRange range, QPointF at);

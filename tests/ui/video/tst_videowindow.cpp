@@ -410,6 +410,18 @@ void TestVideoWindow::clickPastTheEndRecordsNothing()
     g.openVideo();
     g.click(BallVideo::ballUnits(0));
     QCOMPARE(g.session().measuredPoints.size(), 0);
+    // Nor on a frame before image 0.
+    g.setScale();
+    g.video->nextButton().click();
+    g.video->nextButton().click();
+    g.pointBall(2, 2);
+    QCOMPARE(g.video->pointing().firstFrame, 2);
+    g.video->previousButton().click();
+    g.video->previousButton().click();
+    QVERIFY(!g.video->imageNumberBox().isEnabled());
+    g.click({3000, 3000});
+    QCOMPARE(g.session().trajectory.pointCount, 1);
+    VERIFY_NEAR(g.session().measuredPoints.at(0).x1, g.metres(BallVideo::ballUnits(2).x()), 1e-12);
 }
 
 void TestVideoWindow::questions_data()
