@@ -26,6 +26,8 @@ struct AcquisitionState {
     // The anchor of the acquisition gestures, picture metres; the trajectory
     // window's redraw leaves the origin of the measurements here.
     double anchorX = 0, anchorY = 0;
+    // The text editor picked for the comment files; empty: the desktop's.
+    QString commentEditor;
 };
 
 }  // namespace vortilo

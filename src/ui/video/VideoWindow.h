@@ -95,8 +95,6 @@ public:
     const PointingState& pointing() const { return state_; }
     FrameRange frameRange() const;
     bool hasVideo() const { return source_ != nullptr; }
-    // The editor of "&Commentaires" (empty: the desktop's, through xdg-open).
-    QString& commentEditor() { return editor_; }
     void setProgramStarter(ProgramStarter starter) { starter_ = std::move(starter); }
     void setOpener(VideoOpener opener) { opener_ = std::move(opener); }
 
@@ -137,7 +135,6 @@ private:
     FileDialogState openDialog_;
     FileDialogState exportDialog_;
     FileDialogState editorDialog_;
-    QString editor_;
     ProgramStarter starter_;
 
     QMenuBar* menuBar_ = nullptr;

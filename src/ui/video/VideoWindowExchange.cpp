@@ -116,7 +116,8 @@ void VideoWindow::openComments()
     Session& s = w_.session();
     Dialogs& d = w_.dialogs();
     if (s.acquisition.acquisitionFile.isEmpty()) return;
-    QString editor = editor_.isEmpty() ? kDesktopOpener : editor_;
+    QString& chosen = s.acquisition.commentEditor;
+    QString editor = chosen.isEmpty() ? kDesktopOpener : chosen;
     if (!programFound(editor)) {
         d.message(QStringLiteral("Sélectionner l'éditeur de texte (gedit, mousepad, kate...)"),
                   QStringLiteral("Chemin de l'éditeur de texte"), MessageIcon::Information);
@@ -128,7 +129,7 @@ void VideoWindow::openComments()
             return;
         }
         if (editorDialog_.fileName.isEmpty()) return;
-        editor = editor_ = editorDialog_.fileName;
+        editor = chosen = editorDialog_.fileName;
     }
 
     const QString path = commentFilePath(s.acquisition.acquisitionFile);

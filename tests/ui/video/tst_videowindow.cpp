@@ -101,6 +101,7 @@ private slots:
     void storeBoundRefusesTheClick();
     void comments_data();
     void comments();
+    void missingEditorIsAskedFor();
     void tableurShowsTheLauncher();
 };
 
@@ -635,7 +636,7 @@ void TestVideoWindow::comments()
         started << program << args;
         return true;
     });
-    f.video->commentEditor() = QStringLiteral("true");
+    f.session().acquisition.commentEditor = QStringLiteral("true");
     f.dialogs->queueMessage(create ? MessageAnswer::Yes : MessageAnswer::No);
     f.trigger(M::commentaires);
     const QString comment = f.path(QStringLiteral("chute.txt"));
@@ -649,6 +650,28 @@ void TestVideoWindow::comments()
     const QStringList expected = create ? QStringList{QStringLiteral("true"), comment}
                                         : QStringList();
     QCOMPARE(started, expected);
+}
+
+// An editor that is not there is asked for once and kept for the session.
+void TestVideoWindow::missingEditorIsAskedFor()
+{
+    Fixture f;
+    f.openVideo(QStringLiteral("chute.mp4"));
+    QStringList started;
+    f.video->setProgramStarter([&started](const QString& program, const QStringList& args) {
+        started << program << args;
+        return true;
+    });
+    Session& s = f.session();
+    s.acquisition.commentEditor = f.path(QStringLiteral("absent/gedit"));
+    f.dialogs->queueMessage(MessageAnswer::Ok);
+    f.dialogs->queueFile(QStringLiteral("/usr/bin/true"));
+    f.dialogs->queueMessage(MessageAnswer::Yes);
+    f.trigger(M::commentaires);
+    QCOMPARE(f.dialogs->messages().front().title, QStringLiteral("Chemin de l'éditeur de texte"));
+    QCOMPARE(s.acquisition.commentEditor, QStringLiteral("/usr/bin/true"));
+    QCOMPARE(started,
+             (QStringList{QStringLiteral("/usr/bin/true"), f.path(QStringLiteral("chute.txt"))}));
 }
 
 void TestVideoWindow::tableurShowsTheLauncher()
