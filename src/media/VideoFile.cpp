@@ -27,6 +27,10 @@ constexpr int kMaxSide = 16384;
 constexpr int64_t kMaxPixels = 100'000'000;
 // Decoded pictures kept around the position, so that stepping back is instant.
 constexpr qsizetype kCacheBytes = qsizetype(256) * 1024 * 1024;
+// Besides the bytes, two groups of pictures back and forth are plenty to step
+// back through: beyond that, buffers are recycled rather than allocated.
+constexpr size_t kMinCacheFrames = 32;
+constexpr size_t kSpareBuffers = 4;
 // A damaged file stops the scan after this many read errors in a row.
 constexpr int kMaxReadErrors = 32;
 // More frames than this (about 46 h at 30 images/s) are not indexed.
@@ -87,6 +91,8 @@ struct VideoFile::Impl {
     QImage picture;
     std::map<int, QImage> cache;
     qsizetype cacheBytes = 0;
+    size_t cacheFrames = kMinCacheFrames;
+    std::vector<QImage> spare;
 
     // The decoder's state: index of the last frame it gave since the last
     // seek (-1: nothing yet, or unknown), and whether the end was sent.
@@ -94,7 +100,11 @@ struct VideoFile::Impl {
     bool positioned = false;
     bool flushed = false;
 
+    QByteArray fileName;
+
     QString openStream(const QString& path);
+    int openFormat();
+    QString openDecoder();
     QString scanPackets();
     QString describe();
     bool seekTo(int n);
@@ -102,24 +112,45 @@ struct VideoFile::Impl {
     bool decodeTo(int n, int acceptIndex, bool keepAll);
     int placeFrame(const AVFrame* f);
     QImage convert(const AVFrame* f);
+    QImage takeBuffer(int width, int height);
     void remember(int n, const QImage& image);
 };
 
 QString VideoFile::Impl::openStream(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) return unreadable(QStringLiteral("fichier introuvable."));
-    if (QFileInfo(path).size() == 0) return unreadable(QStringLiteral("le fichier est vide."));
-    AVFormatContext* raw = nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    int err = avformat_open_input(&raw, name.constData(), nullptr, nullptr);
+    const QFileInfo info(path);
+    if (!info.exists()) return unreadable(QStringLiteral("fichier introuvable."));
+    // A pipe or a device could block the program for ever.
+    if (!info.isFile()) return unreadable(QStringLiteral("ce n'est pas un fichier ordinaire."));
+    if (info.size() == 0) return unreadable(QStringLiteral("le fichier est vide."));
+    fileName = QFile::encodeName(path);
+    const int err = openFormat();
     if (err < 0)
         return unreadable(QStringLiteral("format inconnu ou fichier endommagé (") + libavText(err) +
                           QStringLiteral(")."));
-    format.reset(raw);
-    err = avformat_find_stream_info(format.get(), nullptr);
-    if (err < 0) return unreadable(QStringLiteral("fichier endommagé (") + libavText(err) + ").");
-    stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (stream < 0) return unreadable(QStringLiteral("il ne contient pas d'images."));
+    return openDecoder();
+}
+
+// Opens the container and picks its main video stream; the others are not
+// even read.
+int VideoFile::Impl::openFormat()
+{
+    format.reset();
+    AVFormatContext* raw = nullptr;
+    int err = avformat_open_input(&raw, fileName.constData(), nullptr, nullptr);
+    if (err < 0) return err;
+    format.reset(raw);
+    err = avformat_find_stream_info(raw, nullptr);
+    if (err < 0) return err;
+    stream = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    for (unsigned i = 0; i < raw->nb_streams; ++i)
+        if (int(i) != stream) raw->streams[i]->discard = AVDISCARD_ALL;
+    return 0;
+}
+
+QString VideoFile::Impl::openDecoder()
+{
     AVStream* st = format->streams[stream];
     const AVCodecParameters* par = st->codecpar;
     if (par->width <= 0 || par->height <= 0)
@@ -137,7 +168,7 @@ QString VideoFile::Impl::openStream(const QString& path)
     if (!codec || avcodec_parameters_to_context(codec.get(), par) < 0)
         return unreadable(QStringLiteral("mémoire insuffisante."));
     codec->thread_count = 1;
-    err = avcodec_open2(codec.get(), decoder, nullptr);
+    const int err = avcodec_open2(codec.get(), decoder, nullptr);
     if (err < 0)
         return unreadable(QStringLiteral("décodeur « %1 » indisponible (%2).")
                               .arg(QString::fromUtf8(decoder->name), libavText(err)));
@@ -200,6 +231,13 @@ QString VideoFile::Impl::describe()
         probe.meanIntervalSeconds = 1.0 / probe.frameRate;
     }
     probe.durationSeconds = probe.frameCount * probe.meanIntervalSeconds;
+    int longestGroup = 1;
+    for (size_t i = 0; i < index.seekPoints.size(); ++i) {
+        const int next = i + 1 < index.seekPoints.size() ? index.seekPoints[i + 1].firstFrame
+                                                         : probe.frameCount;
+        longestGroup = std::max(longestGroup, next - index.seekPoints[i].firstFrame);
+    }
+    cacheFrames = std::max(kMinCacheFrames, size_t(longestGroup) * 2 + 2);
     return {};
 }
 
@@ -237,14 +275,29 @@ QImage VideoFile::Impl::convert(const AVFrame* f)
         configured = scaler.get();
         configuredColours = colours;
     }
-    QImage image(f->width, f->height, QImage::Format_RGB32);
+    QImage image = takeBuffer(f->width, f->height);
     if (image.isNull()) return {};
     uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
     int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
     if (sws_scale(scaler.get(), f->data, f->linesize, 0, f->height, planes, strides) != f->height)
         return {};
     if (probe.rotationDegrees == 0) return image;
-    return image.transformed(QTransform().rotate(probe.rotationDegrees));
+    QImage turned = image.transformed(QTransform().rotate(probe.rotationDegrees));
+    spare.push_back(std::move(image));
+    return turned;
+}
+
+// A picture to convert into: one the cache let go when nobody else holds it,
+// so that its memory is already mapped (fresh pages cost as much as the
+// colour conversion itself).
+QImage VideoFile::Impl::takeBuffer(int width, int height)
+{
+    while (!spare.empty()) {
+        QImage image = std::move(spare.back());
+        spare.pop_back();
+        if (image.width() == width && image.height() == height && image.isDetached()) return image;
+    }
+    return QImage(width, height, QImage::Format_RGB32);
 }
 
 void VideoFile::Impl::remember(int n, const QImage& image)
@@ -253,11 +306,12 @@ void VideoFile::Impl::remember(int n, const QImage& image)
     if (!added) return;
     cacheBytes += image.sizeInBytes();
     // Drop the pictures farthest from the one just decoded.
-    while (cacheBytes > kCacheBytes && cache.size() > 1) {
+    while ((cacheBytes > kCacheBytes || cache.size() > cacheFrames) && cache.size() > 1) {
         const auto first = cache.begin();
         const auto last = std::prev(cache.end());
         const auto victim = (n - first->first) >= (last->first - n) ? first : last;
         cacheBytes -= victim->second.sizeInBytes();
+        if (spare.size() < kSpareBuffers) spare.push_back(std::move(victim->second));
         cache.erase(victim);
     }
 }
@@ -340,8 +394,19 @@ bool VideoFile::Impl::restartAt(int point)
     lastOut = -1;
     flushed = false;
     positioned = false;
+    if (!format) return false;
     int err = av_seek_frame(format.get(), stream, p.seekTimestamp, AVSEEK_FLAG_BACKWARD);
     if (err < 0 && point == 0) err = av_seek_frame(format.get(), -1, 0, AVSEEK_FLAG_BYTE);
+    // A container that cannot seek at all is read again from its start.
+    if (err < 0 && point == 0) {
+        const int kept = stream;
+        err = openFormat();
+        if (err < 0 || stream != kept) {
+            format.reset();  // never read from a half-opened file
+            stream = kept;
+            err = -1;
+        }
+    }
     if (err < 0) return false;
     positioned = true;
     return true;
@@ -366,11 +431,15 @@ bool VideoFile::Impl::seekTo(int n)
     // their references.
     const int start = index.keysFromDts && chosen > 0 ? chosen - 1 : chosen;
     const bool backwards = current >= 0 && n < current;
-    if (restartAt(start) && decodeTo(n, target.firstFrame, backwards)) return true;
-    // The demuxer may land after the keyframe (MPEG program streams have no
-    // index): decode from the file's start, which is always right.
-    if (start == 0 || !restartAt(0)) return false;
-    return decodeTo(n, target.firstFrame, backwards);
+    // The demuxer may land after the keyframe asked for (MPEG program
+    // streams have no index, very short groups of pictures): try one keyframe
+    // earlier, then the file's start, which is always right.
+    const int tries[] = {start, start - 1, 0};
+    for (size_t i = 0; i < std::size(tries); ++i) {
+        if (tries[i] < 0 || (i > 0 && tries[i] >= tries[i - 1])) continue;
+        if (restartAt(tries[i]) && decodeTo(n, target.firstFrame, backwards)) return true;
+    }
+    return false;
 }
 
 VideoFile::VideoFile() : d_(std::make_unique<Impl>()) {}
@@ -386,8 +455,6 @@ VideoOpenResult VideoFile::open(const QString& path)
     QString error = d.openStream(path);
     if (error.isEmpty()) error = d.scanPackets();
     if (error.isEmpty()) error = d.describe();
-    if (error.isEmpty() && !d.restartAt(0))
-        error = unreadable(QStringLiteral("retour au début impossible."));
     if (error.isEmpty() && !video->seek(0))
         error = unreadable(QStringLiteral("la première image ne peut pas être décodée."));
     if (!error.isEmpty()) return {nullptr, error};

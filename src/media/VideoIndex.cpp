@@ -76,12 +76,14 @@ VideoIndex buildVideoIndex(const std::vector<ScannedPacket>& packets, int reorde
         if (!packets[i].keyframe) continue;
         ++index.keyframeCount;
         if (i == 0) continue;
-        const int64_t accept = packets[i].hasPts && !index.keysFromDts ? packets[i].pts
-                                                                       : dts[i] + delay;
+        const bool exact = packets[i].hasPts && !index.keysFromDts;
+        const int64_t accept = exact ? packets[i].pts : dts[i] + delay;
         const auto at = std::lower_bound(index.keys.begin(), index.keys.end(), accept);
         const int first = int(at - index.keys.begin());
         if (first >= int(index.keys.size())) continue;
-        index.seekPoints.push_back({dts[i], accept, first});
+        // MP4 indexes its samples by presentation time, most others by decode
+        // time, which is never later: the pts lands on this keyframe in both.
+        index.seekPoints.push_back({exact ? packets[i].pts : dts[i], accept, first});
     }
     std::stable_sort(
         index.seekPoints.begin() + 1, index.seekPoints.end(),
