@@ -13,7 +13,9 @@ extern "C" {
 #include <QLocale>
 #include <QTransform>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <sys/mman.h>
 
 namespace vortilo {
 
@@ -37,6 +39,23 @@ constexpr int kMaxReadErrors = 32;
 constexpr size_t kMaxFrames = 5'000'000;
 // Packets the decoder may refuse in a row before a seek gives up.
 constexpr int kMaxDecodeErrors = 64;
+
+// Pictures of a megabyte or more live in memory that the kernel may map in
+// 2 MB pages: first touching a fresh picture page by page costs as much as
+// decoding it.
+QImage newPicture(int width, int height)
+{
+    const size_t stride = size_t(width) * 4;
+    const size_t bytes = stride * size_t(height);
+    constexpr size_t kHugePage = size_t(2) << 20;
+    if (bytes < kHugePage / 2) return QImage(width, height, QImage::Format_RGB32);
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = nullptr;
+    if (posix_memalign(&memory, kHugePage, rounded) != 0) return {};
+    madvise(memory, rounded, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(memory), width, height, qsizetype(stride),
+                  QImage::Format_RGB32, &std::free, memory);
+}
 
 QString unreadable(const QString& why)
 {
@@ -297,7 +316,7 @@ QImage VideoFile::Impl::takeBuffer(int width, int height)
         spare.pop_back();
         if (image.width() == width && image.height() == height && image.isDetached()) return image;
     }
-    return QImage(width, height, QImage::Format_RGB32);
+    return newPicture(width, height);
 }
 
 void VideoFile::Impl::remember(int n, const QImage& image)
