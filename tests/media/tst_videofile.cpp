@@ -79,6 +79,9 @@ void TestVideoFile::framesAreTheSameWhicheverWayReached_data()
                               << QStringList{"-c:v",      "libvpx-vp9", "-g",        "12",
                                              "-deadline", "realtime",   "-cpu-used", "8"}
                               << "libvpx-vp9" << wide;
+    QTest::newRow("AV1 mp4") << "av1.mp4" << QStringList{"-c:v", "libaom-av1", "-cpu-used", "8",
+                                                         "-g",   "12",         "-row-mt",   "1"}
+                             << "libaom-av1" << wide;
     QTest::newRow("HEVC mkv") << "hevc.mkv"
                               << QStringList{"-c:v", "libx265",      "-g",
                                              "12",   "-x265-params", "log-level=none:bframes=2"}
@@ -176,6 +179,7 @@ void TestVideoFile::refusesWhatIsNotAVideo_data()
     QTest::newRow("sound only") << "sound.wav";
     QTest::newRow("missing file") << "missing.mp4";
     QTest::newRow("folder") << "folder.mp4";
+    QTest::newRow("pictures wider than 16384 pixels") << "wide.avi";
 }
 
 void TestVideoFile::refusesWhatIsNotAVideo()
@@ -197,11 +201,15 @@ void TestVideoFile::refusesWhatIsNotAVideo()
     if (name == "sound.wav")
         QVERIFY(ffmpeg({"-f", "lavfi", "-i", "sine=duration=0.2"}, path(name)));
     if (name == "folder.mp4") QVERIFY(QDir(dir_.path()).mkpath(name));
+    if (name == "wide.avi")
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "color=s=16400x16", "-frames:v", "2", "-c:v", "mjpeg"},
+                       path(name)));
 
     const VideoOpenResult opened = VideoFile::open(path(name));
     QVERIFY(!opened.video);
     QVERIFY2(opened.error.startsWith("Ce fichier n'est pas une vidéo lisible : "),
              qPrintable(opened.error));
+    if (name == "wide.avi") QVERIFY(opened.error.contains("16400 × 16"));
 }
 
 // Garbage over the middle of the file: whatever opens must seek without
