@@ -85,6 +85,14 @@ int rotationOf(const AVStream* stream)
     return ((quarter % 4) + 4) % 4 * 90;
 }
 
+// A damaged file may hold any 64-bit timestamp; differences of those would
+// overflow. 2^50 ticks are centuries at any usual time base.
+bool plausible(int64_t timestamp)
+{
+    return timestamp != AV_NOPTS_VALUE && timestamp > -(int64_t(1) << 50) &&
+           timestamp < (int64_t(1) << 50);
+}
+
 int64_t keyOf(const AVFrame* frame)
 {
     if (frame->pts != AV_NOPTS_VALUE) return frame->pts;
@@ -217,8 +225,8 @@ QString VideoFile::Impl::scanPackets()
         errorsInARow = 0;
         if (packet->stream_index == stream && !(packet->flags & AV_PKT_FLAG_DISCARD)) {
             ScannedPacket p;
-            p.hasPts = packet->pts != AV_NOPTS_VALUE;
-            p.hasDts = packet->dts != AV_NOPTS_VALUE;
+            p.hasPts = plausible(packet->pts);
+            p.hasDts = plausible(packet->dts);
             p.pts = packet->pts;
             p.dts = packet->dts;
             p.keyframe = packet->flags & AV_PKT_FLAG_KEY;

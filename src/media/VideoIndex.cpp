@@ -39,7 +39,8 @@ std::vector<int64_t> decodeTimes(const std::vector<ScannedPacket>& packets, int6
     for (const ScannedPacket& p : packets)
         if (p.hasDts) known.push_back(p.dts);
     std::sort(known.begin(), known.end());
-    step = medianStep(known);
+    // Bounded so that counting on over millions of packets cannot overflow.
+    step = std::clamp<int64_t>(medianStep(known), 1, int64_t(1) << 32);
     std::vector<int64_t> dts;
     dts.reserve(packets.size());
     int64_t previous = known.empty() ? 0 : known.front() - step;
@@ -60,7 +61,7 @@ VideoIndex buildVideoIndex(const std::vector<ScannedPacket>& packets, int reorde
                                     [](const ScannedPacket& p) { return !p.hasPts; });
     int64_t step = 1;
     const std::vector<int64_t> dts = decodeTimes(packets, step);
-    const int64_t delay = int64_t(std::max(0, reorderDelay)) * step;
+    const int64_t delay = int64_t(std::clamp(reorderDelay, 0, 16)) * step;
 
     index.keys.reserve(packets.size());
     for (size_t i = 0; i < packets.size(); ++i)
