@@ -43,18 +43,28 @@ constexpr int kMaxDecodeErrors = 64;
 // Pictures of a megabyte or more live in memory that the kernel may map in
 // 2 MB pages: first touching a fresh picture page by page costs as much as
 // decoding it.
+constexpr size_t kHugePage = size_t(2) << 20;
+
+size_t hugePagesFor(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
 QImage newPicture(int width, int height)
 {
     const size_t stride = size_t(width) * 4;
     const size_t bytes = stride * size_t(height);
-    constexpr size_t kHugePage = size_t(2) << 20;
     if (bytes < kHugePage / 2) return QImage(width, height, QImage::Format_RGB32);
-    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    const size_t rounded = hugePagesFor(bytes);
     void* memory = nullptr;
     if (posix_memalign(&memory, kHugePage, rounded) != 0) return {};
     madvise(memory, rounded, MADV_HUGEPAGE);
     return QImage(static_cast<uchar*>(memory), width, height, qsizetype(stride),
                   QImage::Format_RGB32, &std::free, memory);
+}
+
+// The memory a picture really takes, whole huge pages for the large ones.
+qsizetype memoryOf(const QImage& image)
+{
+    const size_t bytes = size_t(image.sizeInBytes());
+    return qsizetype(bytes < kHugePage / 2 ? bytes : hugePagesFor(bytes));
 }
 
 QString unreadable(const QString& why)
@@ -331,13 +341,13 @@ void VideoFile::Impl::remember(int n, const QImage& image)
 {
     auto [it, added] = cache.emplace(n, image);
     if (!added) return;
-    cacheBytes += image.sizeInBytes();
+    cacheBytes += memoryOf(image);
     // Drop the pictures farthest from the one just decoded.
     while ((cacheBytes > kCacheBytes || cache.size() > cacheFrames) && cache.size() > 1) {
         const auto first = cache.begin();
         const auto last = std::prev(cache.end());
         const auto victim = (n - first->first) >= (last->first - n) ? first : last;
-        cacheBytes -= victim->second.sizeInBytes();
+        cacheBytes -= memoryOf(victim->second);
         if (spare.size() < kSpareBuffers) spare.push_back(std::move(victim->second));
         cache.erase(victim);
     }
