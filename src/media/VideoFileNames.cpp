@@ -15,7 +15,8 @@ QString videoFileFilter()
 {
     QStringList patterns;
     for (const char* e : kExtensions) patterns << QStringLiteral("*.") + QLatin1String(e);
-    return QStringLiteral("Fichiers vidéo (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    const QString list = patterns.join(QLatin1Char(';'));
+    return QStringLiteral("Fichiers vidéo (") + list + QStringLiteral(")|") + list;
 }
 
 bool isVideoFileName(const QString& name)

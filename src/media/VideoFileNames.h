@@ -4,9 +4,9 @@
 
 namespace vortilo {
 
-// The open dialog's filter: the AVI and MPEG patterns first, then the
-// containers FFmpeg also reads. Qt separates the patterns of one filter by
-// blanks: "Fichiers vidéo (*.avi *.mpg *.m1v *.mp4 ...)".
+// The open dialog's filter, in the program's "description|patterns" form:
+// the AVI and MPEG patterns first, then the containers FFmpeg also reads,
+// "Fichiers vidéo (*.avi;*.mpg;*.m1v;*.mp4;...)|*.avi;*.mpg;*.m1v;*.mp4;...".
 QString videoFileFilter();
 
 // True when the name ends with one of the filter's extensions (any case).

@@ -265,7 +265,7 @@ void TestVideoFile::frameTimingIgnoresTimeBaseRounding()
 
 void TestVideoFile::fileNames()
 {
-    QVERIFY(videoFileFilter().startsWith(QStringLiteral("Fichiers vidéo (*.avi *.mpg *.m1v ")));
+    QVERIFY(videoFileFilter().startsWith(QStringLiteral("Fichiers vidéo (*.avi;*.mpg;*.m1v;")));
     for (const char* name : {"a.AVI", "b.mpg", "c.m1v", "d.mp4", "e.mov", "f.m4v", "g.mkv",
                              "h.webm", "i.3gp", "/x.y/z.Mp4"}) {
         QVERIFY2(isVideoFileName(name), name);
