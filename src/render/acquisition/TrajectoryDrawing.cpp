@@ -186,13 +186,6 @@ void drawRelativeJoin(const Session& s, int zoom, Surface& surface)
     surface.polyline(path.constData(), path.size(), s.colours.trajectory);
 }
 
-void drawDottedSegment(Surface& surface, QPointF from, QPointF to, ColourNumber colour)
-{
-    constexpr int kSteps = 20;
-    for (int k = 0; k <= kSteps; ++k)
-        surface.point(from + (to - from) * (double(k) / kSteps), colour);
-}
-
 void drawMeasuredSegment(Surface& surface, QPointF from, QPointF to, ColourNumber colour)
 {
     surface.plotCross(from, kToolMarkHalf, colour);

@@ -50,9 +50,8 @@ void drawOriginMark(Surface& surface, QPointF at);
 // relative positions of the images in order.
 void drawRelativeJoin(const Session& session, int zoom, Surface& surface);
 
-// The distance tool: the rubber segment as 21 dots (20 equal steps), and the
-// measured segment with crosses at both ends.
-void drawDottedSegment(Surface& surface, QPointF from, QPointF to, ColourNumber colour);
+// The distance tool's measured segment, with crosses at both ends (its rubber
+// segment is the canvas tools' drawDottedSegment).
 void drawMeasuredSegment(Surface& surface, QPointF from, QPointF to, ColourNumber colour);
 
 }  // namespace vortilo
