@@ -6,6 +6,7 @@
 #include "ui/shell/LabelStrip.h"
 #include "ui/support/ScriptedWindow.h"
 #include "ui/video/VideoTrajectoryWindow.h"
+#include "ui/video/trajectory/TrajectoryPlacement.h"
 
 #include <QAction>
 #include <QLabel>
@@ -328,6 +329,54 @@ private slots:
             QCOMPARE(messages.size(), std::size_t(1));
             QCOMPARE(messages.front().text, message);
         }
+    }
+
+    // A colour chosen for the marks goes to the trajectory colour, the next
+    // one to the velocity colour, and so on; the single views take it for
+    // the point they show.
+    void pendingColours()
+    {
+        Fixture f;
+        Session& s = f.session();
+        s.annotations.pendingColour = paletteColour(13);
+        f.window->redessine();
+        QCOMPARE(s.colours.trajectory, paletteColour(13));
+        QCOMPARE(s.annotations.pendingColour, -1);
+        s.annotations.pendingColour = paletteColour(5);
+        f.window->redessine();
+        QCOMPARE(s.colours.velocity, paletteColour(5));
+        QCOMPARE(s.colours.trajectory, paletteColour(13));
+        s.annotations.pendingColour = paletteColour(3);
+        f.window->chooseView(TrajectoryView::Point1);
+        QCOMPARE(s.colours.velocity, paletteColour(3));
+    }
+
+    // Loading places and sizes by the main window's size (twips), and the
+    // place beside the video window, kept inside the main window.
+    void placement_data()
+    {
+        QTest::addColumn<QSize>("main");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("large") << QSize(24000, 15000) << QSize(6700, 6800) << QPoint(8700, 2350);
+        QTest::newRow("small") << QSize(9000, 8000) << QSize(4000, 5000) << QPoint(6500, 920);
+        QTest::newRow("between") << QSize(12000, 9000) << kTrajectoryDesignSize << QPoint(-1, -1);
+    }
+    void placement()
+    {
+        QFETCH(QSize, main);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, at);
+        const TrajectoryLoadPlace place = trajectoryLoadPlace(main);
+        QCOMPARE(place.size, size);
+        QCOMPARE(place.at.value_or(QPoint(-1, -1)), at);
+    }
+    void besideTheVideoWindow()
+    {
+        const QRect mainWindow(0, 0, 1600, 1000);
+        QCOMPARE(besideVideoWindow(QRect(100, 50, 600, 600), mainWindow, 450), 700);
+        // Pulled back so that the right edge stays inside the main window.
+        QCOMPARE(besideVideoWindow(QRect(700, 50, 600, 600), mainWindow, 450), 1150);
     }
 
     // The drawing coordinates are fixed at loading: resizing stretches the
