@@ -47,8 +47,9 @@ struct VidContents {
     std::vector<PointedImage> images;
 };
 
-// The most images a file may announce: rows 0..n must all fit in the store.
-inline constexpr int kMaxVidPointCount = MeasuredPoints::kMaxImages - 1;
+// The most images a file may announce: a full store. Its last row, the first
+// unpointed image, is then beyond the store and holds nothing worth keeping.
+inline constexpr int kMaxVidPointCount = MeasuredPoints::kMaxImages;
 // Nothing this program writes comes near: two 15-digit numbers and a typed
 // length on a header line, four numbers on a row.
 inline constexpr qsizetype kMaxVidLineBytes = 1024;

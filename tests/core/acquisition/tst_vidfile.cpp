@@ -125,6 +125,23 @@ private slots:
         QVERIFY(!bytes.contains("\xC3"));
     }
 
+    // A full store saves and reads back whole: its row of the first unpointed
+    // image lies beyond the store.
+    void fullStore()
+    {
+        Session s;
+        const int n = MeasuredPoints::kMaxImages;
+        s.trajectory.pointCount = n;
+        *s.measuredPoints.edit(n - 1) = {0.5, 0.25, 0, 0};
+        const QByteArray bytes = vidFileBytes(vidContentsOf(s, false));
+        QVERIFY(bytes.endsWith(".5,.25,,\r\n,,,\r\n"));
+        Session back;
+        applyVidContents(back, parseVidFile(bytes));
+        QCOMPARE(back.trajectory.pointCount, n);
+        QCOMPARE(back.measuredPoints.at(n - 1).y1, 0.25);
+        QCOMPARE(vidFileBytes(vidContentsOf(back, false)), bytes);
+    }
+
     // Numbers with or without a zero before the point, exponents, other line
     // ends, blanks around fields, and #TRUE# read as flags.
     void readsOtherForms()
@@ -166,7 +183,7 @@ private slots:
         QTest::newRow("negative count")
             << QByteArray(head + "-1\r\n") << int(errors::IndexOutOfRange);
         QTest::newRow("count beyond the store")
-            << QByteArray(head + "20000\r\n") << int(errors::IndexOutOfRange);
+            << QByteArray(head + "20001\r\n") << int(errors::IndexOutOfRange);
         QTest::newRow("absurd count")
             << QByteArray(head + "1E300\r\n") << int(errors::IndexOutOfRange);
         QTest::newRow("missing field")
