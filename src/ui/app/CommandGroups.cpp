@@ -28,6 +28,7 @@
 #include "ui/simulation/RunDriver.h"
 #include "ui/simulation/params/ParameterCommands.h"
 #include "ui/simulation/pendulum/PendulumCommands.h"
+#include "ui/video/VideoTrajectoryWindow.h"
 
 namespace vortilo {
 
@@ -70,12 +71,14 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& tools = window.addCommands<ToolCommands>(shared.canvas, frame);
     auto& energies = window.addCommands<EnergyCommands>(shared.canvas, tools, frame);
     auto& valuesTable = window.addCommands<ValuesTableCommand>(shared.canvas, tools, frame);
+    // A window of the main window, which owns it; the video window shows it.
+    auto* videoTrajectory = new VideoTrajectoryWindow(window);
     redraw.setToolResults(
         [&window](Surface& surface) { drawToolResults(window.session(), surface); });
-    return {shared,        frame,        redraw,  drawing,  texts,      deletion,
-            fields,        parameters,   files,   pendulum, velocity,   friction,
-            centralForces, forces,       balance, run,      *launcher,  exports,
-            graphs,        energyWindow, tools,   energies, valuesTable};
+    return {shared,        frame,        redraw,  drawing,  texts,       deletion,
+            fields,        parameters,   files,   pendulum, velocity,    friction,
+            centralForces, forces,       balance, run,      *launcher,   exports,
+            graphs,        energyWindow, tools,   energies, valuesTable, *videoTrajectory};
 }
 
 }  // namespace vortilo

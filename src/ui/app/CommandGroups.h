@@ -28,6 +28,7 @@ class TextCommands;
 class ToolCommands;
 class ValuesTableCommand;
 class VelocityCommands;
+class VideoTrajectoryWindow;
 
 // The pieces several command groups share: made once per window, before the
 // groups, and handed to them through their constructors. They live as long
@@ -64,6 +65,7 @@ struct CommandGroups {
     ToolCommands& tools;
     EnergyCommands& energies;
     ValuesTableCommand& valuesTable;
+    VideoTrajectoryWindow& videoTrajectory;
 };
 
 // Plugs every subsystem's command group into the main window: the one place
