@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   libbenchmark-dev libboost-dev
-  clang-format clang libclang-rt-dev
+  clang-format clang libclang-rt-dev lld
   fonts-liberation fontconfig
 )
 

@@ -12,6 +12,8 @@ const QString kUsage = QStringLiteral(
     "Utilisation : vortilo-cli run SCÈNE -o SORTIE.tra [--pendulum LONGUEUR,ANGLE]\n"
     "              vortilo-cli export SCÈNE --format FORMAT -o SORTIE [--run]\n"
     "                          [--pendulum LONGUEUR,ANGLE]\n"
+    "              vortilo-cli probe VIDÉO\n"
+    "              vortilo-cli frame VIDÉO N -o IMAGE.png\n"
     "\n"
     "run : ouvre la scène SCÈNE (fichier .dat ou .tra) comme la commande Ouvrir,\n"
     "lance le tracé de la trajectoire sans temporisation ni dessin, puis enregistre\n"
@@ -20,6 +22,12 @@ const QString kUsage = QStringLiteral(
     "export : écrit la trajectoire de la scène SCÈNE comme le menu Tableau >\n"
     "Exporter de la fenêtre principale (un fichier .tra garde sa trajectoire ; avec\n"
     "--run, la scène est d'abord tracée).\n"
+    "\n"
+    "probe : décrit la vidéo VIDÉO, une valeur par ligne (images, fréquence,\n"
+    "durée, taille, fréquence variable, images clés, codec, rotation).\n"
+    "\n"
+    "frame : enregistre l'image N de la vidéo VIDÉO (0 = la première image du\n"
+    "fichier) telle que la fenêtre vidéo la montre, dans le fichier IMAGE.png.\n"
     "\n"
     "  -o SORTIE                  fichier à écrire (pour run, nom terminé par « tra »)\n"
     "  --format FORMAT            xls (Excel), rrr (Regressi pour Dos/Généris),\n"
@@ -61,6 +69,51 @@ QString parseProblem(const QCommandLineParser& parser)
     return QStringLiteral("valeur manquante après ") + (m.hasMatch() ? m.captured(1) : QString());
 }
 
+// probe VIDEO, frame VIDEO N -o IMAGE.png.
+CliParse parseVideoCommand(CliOptions o, const QStringList& arguments)
+{
+    CliParse result;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption output(QStringLiteral("o"), QString(), QStringLiteral("IMAGE"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(help);
+    const bool frame = o.command == CliCommand::Frame;
+    if (frame) parser.addOption(output);
+    if (!parser.parse(QStringList{QStringLiteral("vortilo-cli")} + arguments.mid(1))) {
+        result.problem = parseProblem(parser);
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.help = true;
+        return result;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const int wanted = frame ? 2 : 1;
+    if (positional.size() > wanted) {
+        result.problem = QStringLiteral("argument en trop : ") + positional[wanted];
+        return result;
+    }
+    o.video = positional.value(0);
+    if (o.video.isEmpty()) {
+        result.problem = QStringLiteral("fichier vidéo manquant");
+        return result;
+    }
+    if (frame) {
+        bool ok = false;
+        o.frame = positional.value(1).toInt(&ok);
+        o.output = parser.value(output);
+        if (positional.size() < 2)
+            result.problem = QStringLiteral("numéro d'image manquant");
+        else if (!ok || o.frame < 0)
+            result.problem = QStringLiteral("numéro d'image incorrect : ") + positional[1];
+        else if (o.output.isEmpty())
+            result.problem = QStringLiteral("fichier de sortie manquant (-o)");
+    }
+    if (result.problem.isEmpty()) result.options = o;
+    return result;
+}
+
 }  // namespace
 
 QString cliUsage() { return kUsage; }
@@ -83,7 +136,10 @@ CliParse parseCliArguments(const QStringList& arguments)
         o.command = CliCommand::Run;
     else if (command == QLatin1String("export"))
         o.command = CliCommand::Export;
-    else {
+    else if (command == QLatin1String("probe") || command == QLatin1String("frame")) {
+        o.command = command == QLatin1String("probe") ? CliCommand::Probe : CliCommand::Frame;
+        return parseVideoCommand(o, arguments);
+    } else {
         result.problem = QStringLiteral("commande inconnue : ") + command;
         return result;
     }

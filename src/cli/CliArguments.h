@@ -6,7 +6,7 @@
 
 namespace vortilo {
 
-enum class CliCommand { Run, Export };
+enum class CliCommand { Run, Export, Probe, Frame };
 // The export formats numbered as exportKind; the clipboard text last.
 enum class CliExportFormat {
     Excel = 1,
@@ -23,6 +23,8 @@ struct CliOptions {
     std::optional<QString> pendulum;
     CliExportFormat format = CliExportFormat::Excel;
     bool run = false;  // export: run the scene first
+    QString video;     // probe, frame
+    int frame = 0;     // frame: 0 = the file's first picture
 };
 
 struct CliParse {

@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "cli/CliArguments.h"
+#include "cli/CliVideo.h"
 #include "export/ExportFile.h"
 #include "export/ExportWriters.h"
 #include "export/MainWindowExport.h"
@@ -167,6 +168,9 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         err << "vortilo-cli : " << parsed.problem << "\n\n" << cliUsage();
         return kExitBadArguments;
     }
+    const CliCommand command = parsed.options->command;
+    if (command == CliCommand::Probe || command == CliCommand::Frame)
+        return runVideoCommand(*parsed.options, out, err);
     return runCommand(*parsed.options, out, err);
 }
 

@@ -41,6 +41,8 @@ public:
     bool seek(int n) override;
     int currentFrame() const override;
     QImage currentPicture() const override;
+    // Time of frame n from the first frame, seconds, from its timestamp.
+    double frameTime(int n) const;
 
 private:
     VideoFile();

@@ -6,13 +6,6 @@
 
 namespace vortilo {
 
-QString videoOpenFilter()
-{
-    return QStringLiteral(
-        "Fichiers vidéo (*.avi;*.mpg;*.m1v;*.mp4;*.mov;*.m4v;*.mkv;*.webm;*.3gp)|"
-        "*.avi;*.mpg;*.m1v;*.mp4;*.mov;*.m4v;*.mkv;*.webm;*.3gp");
-}
-
 int defaultFrameStep(const QString& videoPath)
 {
     const QString suffix = QFileInfo(videoPath).suffix().toLower();

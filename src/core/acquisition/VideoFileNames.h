@@ -4,10 +4,6 @@
 
 namespace vortilo {
 
-// The open dialogs' filter for videos. The formats a phone or a camera
-// writes today come after the historical three.
-QString videoOpenFilter();
-
 // Video frames per pointed image: MPEG-1 files ("mpg", "m1v") were read one
 // frame in three, every other file frame by frame.
 int defaultFrameStep(const QString& videoPath);

@@ -156,11 +156,4 @@ int alignPoints(MeasuredPoints& points, int count, bool alongX, bool twoPoints)
     return std::max(last, 0);
 }
 
-QPointF acquisitionOrigin(const Session& s)
-{
-    const PointedImage first = s.measuredPoints.at(0);
-    return {s.frame.chosenOriginX != 0 ? s.frame.chosenOriginX : first.x1,
-            s.frame.chosenOriginY != 0 ? s.frame.chosenOriginY : first.y1};
-}
-
 }  // namespace vortilo

@@ -76,8 +76,4 @@ PointReadout labelReadout(const Session& session, int image, PointChoice which);
 // pointing. Returns the last pointed image (0 when none).
 int alignPoints(MeasuredPoints& points, int count, bool alongX, bool twoPoints);
 
-// The origin of the measurements: the picked origin, coordinate by
-// coordinate where it is not 0, else point 1 of image 0. Picture metres.
-QPointF acquisitionOrigin(const Session& session);
-
 }  // namespace vortilo

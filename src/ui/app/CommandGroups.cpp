@@ -29,6 +29,7 @@
 #include "ui/simulation/params/ParameterCommands.h"
 #include "ui/simulation/pendulum/PendulumCommands.h"
 #include "ui/video/VideoCommands.h"
+#include "ui/video/VideoTrajectoryWindow.h"
 
 namespace vortilo {
 
@@ -71,15 +72,17 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& tools = window.addCommands<ToolCommands>(shared.canvas, frame);
     auto& energies = window.addCommands<EnergyCommands>(shared.canvas, tools, frame);
     auto& valuesTable = window.addCommands<ValuesTableCommand>(shared.canvas, tools, frame);
-    auto& video = window.addCommands<VideoCommands>(*launcher);
+    // A window of the main window, which owns it; the video window shows it.
+    auto* videoTrajectory = new VideoTrajectoryWindow(window);
+    auto& video = window.addCommands<VideoCommands>(*launcher, *videoTrajectory);
     QObject::connect(&files, &SceneFileCommands::videoFileChosen, &video,
                      &VideoCommands::openChosenVideo);
     redraw.setToolResults(
         [&window](Surface& surface) { drawToolResults(window.session(), surface); });
-    return {shared,        frame,        redraw,  drawing,  texts,       deletion,
-            fields,        parameters,   files,   pendulum, velocity,    friction,
-            centralForces, forces,       balance, run,      *launcher,   exports,
-            graphs,        energyWindow, tools,   energies, valuesTable, video};
+    return {shared,     frame,       redraw,           drawing,  texts,    deletion,      fields,
+            parameters, files,       pendulum,         velocity, friction, centralForces, forces,
+            balance,    run,         *launcher,        exports,  graphs,   energyWindow,  tools,
+            energies,   valuesTable, *videoTrajectory, video};
 }
 
 }  // namespace vortilo

@@ -29,6 +29,7 @@ class ToolCommands;
 class ValuesTableCommand;
 class VelocityCommands;
 class VideoCommands;
+class VideoTrajectoryWindow;
 
 // The pieces several command groups share: made once per window, before the
 // groups, and handed to them through their constructors. They live as long
@@ -65,6 +66,7 @@ struct CommandGroups {
     ToolCommands& tools;
     EnergyCommands& energies;
     ValuesTableCommand& valuesTable;
+    VideoTrajectoryWindow& videoTrajectory;
     VideoCommands& video;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/video/VideoCommands.h"
 
 #include "acquisition/VideoFileNames.h"
+#include "media/VideoFileNames.h"
 #include "render/Surface.h"
 #include "shell/CommandCode.h"
 #include "shell/CommandSteps.h"
@@ -14,15 +15,12 @@ namespace {
 constexpr int kVideoExportKind = 4;
 }  // namespace
 
-VideoCommands::VideoCommands(MainWindow& window, LauncherWindow& launcher, VideoOpener opener)
-    : w_(window), trajectory_(std::make_unique<VideoTrajectoryWindow>(window)),
-      video_(std::make_unique<VideoWindow>(window, *trajectory_, launcher, std::move(opener)))
+VideoCommands::VideoCommands(MainWindow& window, LauncherWindow& launcher,
+                             VideoTrajectoryWindow& trajectory, VideoOpener opener)
+    : w_(window), trajectory_(trajectory),
+      video_(std::make_unique<VideoWindow>(window, trajectory, launcher, std::move(opener)))
 {
     window.bind(MenuId::mnuvideo, this, &VideoCommands::videoCommand);
-    connect(&window, &MainWindow::quitting, trajectory_.get(), &QWidget::close);
-    connect(&window, &MainWindow::minimised, trajectory_.get(), [this] {
-        if (trajectory_->isVisible()) trajectory_->showMinimized();
-    });
 }
 
 VideoCommands::~VideoCommands() = default;
@@ -35,7 +33,7 @@ void VideoCommands::videoCommand()
     QString path;
     FileDialogState& dialog = video_->openDialog();
     const bool chosen = runSteps(d, {[&] {
-                                     dialog.filter = videoOpenFilter();
+                                     dialog.filter = videoFileFilter();
                                      dialog.filterIndex = 1;
                                      d.openFile(dialog);
                                      path = dialog.fileName;

@@ -13,12 +13,13 @@ class VideoWindow;
 
 // The main window's "&Vidéo": a video chosen, the scene reset, then the video
 // window opened on it. "&Ouvrir" of a video opens the same window. The group
-// owns the video window and its trajectory window.
+// owns the video window; the trajectory window is the main window's.
 class VideoCommands : public QObject {
     Q_OBJECT
 
 public:
-    VideoCommands(MainWindow& window, LauncherWindow& launcher, VideoOpener opener = openVideoFile);
+    VideoCommands(MainWindow& window, LauncherWindow& launcher, VideoTrajectoryWindow& trajectory,
+                  VideoOpener opener = openVideoFile);
     ~VideoCommands() override;
 
     void videoCommand();
@@ -27,11 +28,11 @@ public:
     void openChosenVideo(const QString& path, int frameStep);
 
     VideoWindow& videoWindow() const { return *video_; }
-    VideoTrajectoryWindow& trajectoryWindow() const { return *trajectory_; }
+    VideoTrajectoryWindow& trajectoryWindow() const { return trajectory_; }
 
 private:
     MainWindow& w_;
-    std::unique_ptr<VideoTrajectoryWindow> trajectory_;
+    VideoTrajectoryWindow& trajectory_;
     std::unique_ptr<VideoWindow> video_;
 };
 

@@ -62,6 +62,10 @@ VideoWindow::VideoWindow(MainWindow& window, VideoTrajectoryWindow& trajectory,
     buildControls();
     bindMenus();
 
+    trajectory_.setVideoWindow(this);
+    connect(&trajectory_, &VideoTrajectoryWindow::acquisitionFileRead, this,
+            &VideoWindow::showReadAcquisition);
+
     // Quit closes the window; minimising the main window takes it along.
     connect(&window, &MainWindow::quitting, this, &QWidget::close);
     connect(&window, &MainWindow::minimised, this, [this] {
@@ -277,6 +281,15 @@ void VideoWindow::load(OpenedVideo video, const QString& path, int frameStep)
         d.message(QStringLiteral("Si la première image ne s'affiche pas, clicker sur le menu "
                                  "Réinitialiser de la fenêtre de traitement vidéo"),
                   QStringLiteral("Fichiers Mpeg ou Mv1"), MessageIcon::Information);
+}
+
+void VideoWindow::showReadAcquisition()
+{
+    const Session& s = w_.session();
+    setTwoPoints(s.acquisition.twoPoints);
+    setYAxisDown(s.acquisition.yAxisDown);
+    panels_[1]->setText(dtStatusText(s.params.dt, s.decimalComma));
+    showScaleLength();
 }
 
 FrameRange VideoWindow::frameRange() const { return {0, source_ ? source_->frameCount() - 1 : -1}; }

@@ -103,6 +103,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A ".vid" file read by the trajectory window: its mode, orientation, dt
+    // and scale shown here.
+    void showReadAcquisition();
     void buildMenus();
     void buildControls();
     void bindMenus();

@@ -5,6 +5,7 @@
 #include "acquisition/AcquisitionQuestions.h"
 #include "acquisition/ScaleQuestion.h"
 #include "acquisition/VideoFileNames.h"
+#include "media/VideoFileNames.h"
 #include "shell/CommandCode.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
@@ -73,7 +74,7 @@ void VideoWindow::openAnother()
     policy.ownReport = [&d](int number) { return reportFileError(d, number); };
     QString path;
     runSteps(d, {[&] {
-                 openDialog_.filter = videoOpenFilter();
+                 openDialog_.filter = videoFileFilter();
                  openDialog_.filterIndex = 1;
                  d.openFile(openDialog_);
                  path = openDialog_.fileName;
@@ -92,6 +93,7 @@ void VideoWindow::openAnother()
     probe_ = video.probe;
     s.acquisition.acquisitionFile = path;
     s.acquisition.frameInterval = frameIntervalOf(probe_);
+    trajectory_.forgetOriginOnNextRedraw();
     s.frame.chosenOriginX = s.frame.chosenOriginY = 0;
     state_.pointingStarted = false;
     state_.scaleAnchor = {};
@@ -113,6 +115,7 @@ void VideoWindow::startScale()
     state_.measureMode = state_.distanceMode = true;
     state_.pointingEnabled = false;
     state_.pointingStarted = false;
+    trajectory_.forgetOriginOnNextRedraw();
     s.frame.chosenOriginX = s.frame.chosenOriginY = 0;
     if (s.acquisition.frameStep > 1 && frameRange().contains(1)) {
         state_.position = 1;

@@ -4,6 +4,7 @@
 
 #include "acquisition/AcquisitionExport.h"
 #include "acquisition/HandOver.h"
+#include "acquisition/TrajectoryView.h"
 #include "acquisition/VideoFileNames.h"
 #include "export/ExportWriters.h"
 #include "render/Surface.h"

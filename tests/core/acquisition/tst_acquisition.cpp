@@ -32,8 +32,7 @@ private slots:
             VERIFY_NEAR(t.vy[std::size_t(j)], -g * (j - 1) * dt, 1e-9);
             QCOMPARE(t.vx[std::size_t(j)], 0.0);
         }
-        for (int j = 3; j < 9; ++j)
-            VERIFY_NEAR(t.ay[std::size_t(j)], -g, 1e-9);
+        for (int j = 3; j < 9; ++j) VERIFY_NEAR(t.ay[std::size_t(j)], -g, 1e-9);
         // The ends: forward at 1, backward at the last point.
         VERIFY_NEAR(t.vy[1], -(t.y[2] - t.y[1]) / dt, 1e-12);
         VERIFY_NEAR(t.vy[10], -(t.y[10] - t.y[9]) / dt, 1e-12);
@@ -124,8 +123,10 @@ private slots:
         QFETCH(QString, message);
         ScriptedDialogs d;
         for (const QString& a : answers) {
-            if (a.isNull()) d.queueInputCancel();
-            else d.queueInput(a);
+            if (a.isNull())
+                d.queueInputCancel();
+            else
+                d.queueInput(a);
         }
         const auto answer = askScale(d, DisplayFormats{}, true, segment);
         QCOMPARE(answer.has_value(), scale != 0);

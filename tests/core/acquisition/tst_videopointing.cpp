@@ -90,18 +90,6 @@ private slots:
         QCOMPARE(alignPoints(points, 0, true, false), 0);
     }
 
-    // O takes the picked origin coordinate by coordinate, else point 1 of image 0.
-    void origin()
-    {
-        Session s;
-        *s.measuredPoints.edit(0) = {0.5, 0.7, 0, 0};
-        QCOMPARE(acquisitionOrigin(s), QPointF(0.5, 0.7));
-        s.frame.chosenOriginX = 0.2;
-        QCOMPARE(acquisitionOrigin(s), QPointF(0.2, 0.7));
-        s.frame.chosenOriginY = 0.9;
-        QCOMPARE(acquisitionOrigin(s), QPointF(0.2, 0.9));
-    }
-
     // An MPEG film counts images in steps of 3 frames.
     void imagesOfFrames()
     {

@@ -2,6 +2,7 @@
 #include "acquisition/PictureFit.h"
 #include "acquisition/VideoPointing.h"
 #include "export/ExportWriters.h"
+#include "media/VideoFileNames.h"
 #include "shell/NumberFormat.h"
 #include "support/FileBytes.h"
 #include "support/Near.h"
@@ -10,6 +11,7 @@
 #include "ui/video/BallVideo.h"
 #include "ui/video/VideoCommands.h"
 #include "ui/video/VideoPicture.h"
+#include "ui/video/VideoTrajectoryWindow.h"
 #include "ui/video/VideoWindow.h"
 
 #include <QAction>
@@ -41,7 +43,9 @@ struct Fixture : testing::ScriptedWindow {
     {
         window->session().decimalComma = true;
         launcher = new LauncherWindow(*window);
-        commands = &window->addCommands<VideoCommands>(*launcher, testing::ballOpener(frames));
+        auto* trajectory = new VideoTrajectoryWindow(*window);
+        commands = &window->addCommands<VideoCommands>(*launcher, *trajectory,
+                                                       testing::ballOpener(frames));
         video = &commands->videoWindow();
         QVERIFY(showAt(1280, 770));
         QVERIFY(dir.isValid());
@@ -191,10 +195,9 @@ void TestVideoWindow::videoCommandOpensTheWindow()
     f.openVideo(name);
 
     QCOMPARE(f.dialogs->calls.front().kind, ScriptedDialogs::Kind::OpenFile);
-    QCOMPARE(
-        f.dialogs->calls.front().text,
-        QStringLiteral("Fichiers vidéo (*.avi;*.mpg;*.m1v;*.mp4;*.mov;*.m4v;*.mkv;*.webm;*.3gp)|"
-                       "*.avi;*.mpg;*.m1v;*.mp4;*.mov;*.m4v;*.mkv;*.webm;*.3gp"));
+    const QString filter = f.dialogs->calls.front().text;
+    QCOMPARE(filter, videoFileFilter());
+    QVERIFY(filter.startsWith(QStringLiteral("Fichiers vidéo (*.avi;*.mpg;*.m1v;*.mp4;")));
     QVERIFY(f.dialogs->messages().empty());
     QVERIFY(f.video->isVisible());
     QCOMPARE(s.commandCode, 100);

@@ -113,9 +113,17 @@ void SceneRedraw::applyPendingOrigin()
 {
     WorldFrame& f = s_.frame;
     if (!f.newOriginPending || s_.trajectory.measured) return;
-    // A coordinate left at 0 keeps the current one.
-    if (f.chosenOriginX != 0) f.originX = f.chosenOriginX;
-    if (f.chosenOriginY != 0) f.originY = f.chosenOriginY;
+    // A coordinate left at 0 falls back on point 1 of the first pointed
+    // image, and keeps the current one when nothing was pointed.
+    const PointedImage first = s_.measuredPoints.at(0);
+    if (f.chosenOriginX != 0)
+        f.originX = f.chosenOriginX;
+    else if (first.x1 != 0)
+        f.originX = first.x1;
+    if (f.chosenOriginY != 0)
+        f.originY = f.chosenOriginY;
+    else if (first.y1 != 0)
+        f.originY = first.y1;
     f.chosenOriginX = f.originX;
     f.chosenOriginY = f.originY;
     f.newOriginPending = false;

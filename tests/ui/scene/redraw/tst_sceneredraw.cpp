@@ -403,6 +403,15 @@ void TestSceneRedraw::pendingNewOrigin()
     f.redraw->redraw(rec);
     QCOMPARE(s.frame.originX, 4000 * s.frame.metresPerUnit);
     QVERIFY(s.frame.newOriginPending);
+
+    // A coordinate not chosen comes from point 1 of the first pointed image.
+    s.trajectory.measured = false;
+    *s.measuredPoints.edit(0) = {5000 * s.frame.metresPerUnit, 3000 * s.frame.metresPerUnit, 0, 0};
+    s.frame.chosenOriginX = 0;
+    s.frame.chosenOriginY = 2500 * s.frame.metresPerUnit;
+    f.redraw->redraw(rec);
+    QCOMPARE(s.frame.originX, 5000 * s.frame.metresPerUnit);
+    QCOMPARE(s.frame.originY, 2500 * s.frame.metresPerUnit);
 }
 
 void TestSceneRedraw::noPointsAllowedStopsAfterAnnotations()
