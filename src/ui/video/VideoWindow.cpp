@@ -46,6 +46,9 @@ VideoWindow::VideoWindow(MainWindow& window, VideoTrajectoryWindow& trajectory,
     setWindowTitle(QStringLiteral("Traitement vidéo"));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, shell::kWindowBack);
+    // Disabled menu titles ("&Aligner") and value labels must stay readable.
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, QColor(96, 96, 96));
     setPalette(palette);
     setAutoFillBackground(true);
     setFont(shell::windowFont());
