@@ -7,7 +7,9 @@
 #include "ui/support/ScriptedWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -132,6 +134,8 @@ void TstImageWindow::menusFollowTheTable()
     QVERIFY(f.images->action(ImageMenuId::mnusecondpoint).isEnabled());
     QVERIFY(!f.images->action(ImageMenuId::mnu1point).isChecked());
     QCOMPARE(f.images->panelText(ImagePanel::Points), QString("2 points"));
+    f.images->action(ImageMenuId::mnuaide).trigger();
+    QCOMPARE(f.window->commandCode(), 105);
 }
 
 // What can be chosen in each state: opened, scale set, pointing, erased.
@@ -318,6 +322,16 @@ void TstImageWindow::exportsAndHandsOver()
     QCOMPARE(bytes.count("\r\n"), kPictures + 1);
     QVERIFY(bytes.contains("\"0,00E0\",\"0,00E0\",\"0,00E0\"\r\n"));
     QVERIFY(bytes.endsWith("\"1,60E-1\",\"5,00E-1\",\"-1,60E-1\"\r\n"));
+
+    f.images->action(ImageMenuId::mnupressepapier).trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), kPictures + 1);
+    QCOMPARE(lines.front(), QString("t(s)\tx(m)\ty(m)"));
+    QCOMPARE(lines.back(), QString("1,60E-1\t5,00E-1\t-1,60E-1"));
+
+    f.images->action(ImageMenuId::mnutableur).trigger();
+    QVERIFY(f.launcher->measurementFileItem()->isEnabled());
+    QVERIFY(f.launcher->isVisible());
 
     f.images->action(ImageMenuId::mnupremierpoint).trigger();
     const TrajectoryStore& t = f.session().trajectory;
