@@ -206,7 +206,10 @@ void ImageWindow::openSequence(const QString& path)
     s.exports.launchWithoutFile = true;
     setTwoPoints(false);
     pointing_.open(parseSequenceName(path));
-    if (!isVisible()) show();
+    if (isMinimized())
+        showNormal();
+    else if (!isVisible())
+        show();
     raise();
     activateWindow();
     loadSequence(path);
