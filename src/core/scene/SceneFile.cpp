@@ -50,6 +50,10 @@ OpenedFileKind openedFileKind(const QString& fileName)
     if (lower == QLatin1String("bmp") || lower == QLatin1String("gif") ||
         lower == QLatin1String("jpg") || lower == QLatin1String("dib"))
         return OpenedFileKind::Image;
+    // The pictures of cameras and phones.
+    for (const char* suffix : {".jpeg", ".png", ".tif", ".tiff", ".webp"})
+        if (fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return OpenedFileKind::Image;
     return OpenedFileKind::Unknown;
 }
 

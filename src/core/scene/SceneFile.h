@@ -30,8 +30,10 @@ enum class OpenedFileKind { SceneData, SceneTrajectory, Video, Image, Unknown };
 
 // The kind of a chosen file from the last three characters of its name:
 // "avi", "mpg", "m1v", "dat" and "tra" only in lower case, "bmp", "gif", "jpg"
-// and "dib" in any case. An upper-case "DAT" is Unknown; an upper-case "TRA"
-// is a data file, for Ouvrir as for Enregistrer.
+// and "dib" in any case; also the pictures of cameras and phones ending
+// ".jpeg", ".png", ".tif", ".tiff" or ".webp" in any case. An upper-case
+// "DAT" is Unknown; an upper-case "TRA" is a data file, for Ouvrir as for
+// Enregistrer.
 OpenedFileKind openedFileKind(const QString& fileName);
 
 // Enregistrer writes the trajectory only when the name ends with "tra".
@@ -57,7 +59,8 @@ inline const QString sceneSaveFilter =
     QStringLiteral("Fichiers données (*.dat)|*.dat|Fichiers trajectoires (*.tra)|*.tra");
 inline const QString sceneOpenFilter = QStringLiteral(
     "Fichiers données (*.dat)|*.dat|Fichiers trajectoires (*.tra)|*.tra|"
-    "Fichiers images (*.bmp;*.gif;*.jpg;*.dib)|*.bmp;*.gif;*.jpg;*.dib|"
+    "Fichiers images (*.bmp;*.gif;*.jpg;*.dib;*.jpeg;*.png;*.tif;*.tiff;*.webp)|"
+    "*.bmp;*.gif;*.jpg;*.dib;*.jpeg;*.png;*.tif;*.tiff;*.webp|"
     "Fichiers vidéo (*.avi;*.mpg;*.m1v)|*.avi;*.mpg;*.m1v|Tous fichiers (*.*)|*.*");
 inline const QString unknownFormatMessage = QStringLiteral(
     "Ce fichier ne correspond pas à des données pouvant être visualisées dans Vortilo.");

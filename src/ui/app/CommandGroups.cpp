@@ -16,6 +16,7 @@
 #include "ui/forces/ModifyFrame.h"
 #include "ui/forces/VelocityCommands.h"
 #include "ui/frame/FrameCommands.h"
+#include "ui/images/ImageWindow.h"
 #include "ui/launcher/LauncherWindow.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/scene/drawing/DeleteCommand.h"
@@ -66,6 +67,10 @@ CommandGroups installCommandGroups(MainWindow& window)
     // The launcher is a window of the main window, which owns it.
     auto* launcher = new LauncherWindow(window);
     auto& exports = window.addCommands<ExportCommands>(*launcher);
+    // The image window is a window of the main window, which owns it.
+    auto* images = new ImageWindow(window, *launcher);
+    QObject::connect(&files, &SceneFileCommands::imageFileChosen, images,
+                     &ImageWindow::openSequence);
     auto& graphs = window.addCommands<GraphCommands>(redraw);
     QObject::connect(&run.driver(), &RunDriver::runEnded, &redraw, &SceneRedraw::redrawGraphs);
     auto& energyWindow = window.addCommands<EnergyWindowCommand>();

@@ -569,6 +569,8 @@ void TestSceneFile::fileKinds_data()
         << "/a/SCENE.TRA" << int(OpenedFileKind::SceneData) << false;
     QTest::newRow("upper-case BMP") << "/a/image.BMP" << int(OpenedFileKind::Image) << false;
     QTest::newRow("jpg") << "/a/photo.Jpg" << int(OpenedFileKind::Image) << false;
+    QTest::newRow("phone photo") << "/a/IMG_0001.JPEG" << int(OpenedFileKind::Image) << false;
+    QTest::newRow("png") << "/a/chute-0012.png" << int(OpenedFileKind::Image) << false;
     QTest::newRow("m1v") << "/a/film.m1v" << int(OpenedFileKind::Video) << false;
     QTest::newRow("upper-case AVI") << "/a/film.AVI" << int(OpenedFileKind::Unknown) << false;
     QTest::newRow("no extension, ends in tra")

@@ -27,8 +27,9 @@ signals:
     // A video ("avi", "mpg", "m1v"): dt is 0.04 s per image times frameStep
     // (1 for "avi", 3 for the MPEG files). The video window opens on it.
     void videoFileChosen(const QString& path, int frameStep);
-    // A picture ("bmp", "gif", "jpg", "dib"), once the scene is reset: the
-    // image window opens on it.
+    // A picture ("bmp", "gif", "jpg", "dib", and the kinds of cameras and
+    // phones: "jpeg", "png", "tif", "tiff", "webp"), once the scene is reset:
+    // the image window opens on it.
     void imageFileChosen(const QString& path);
 
 private:
