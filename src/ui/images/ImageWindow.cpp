@@ -1,5 +1,7 @@
 #include "ui/images/ImageWindow.h"
 
+#include "acquisition/PictureFit.h"
+
 #include "export/ExportWriters.h"
 #include "media/PictureSequence.h"
 #include "render/acquisition/ImageMarks.h"
@@ -41,7 +43,6 @@ const QString kNextPrompt = QStringLiteral(
 const QString kPreviousPrompt = QStringLiteral(
     "Click gauche pour corriger la position précédente (pour 2 points : "
     "rectifier les 2 positions successivement");
-constexpr double kTwipsPerPixel = 15;
 constexpr int kRewindInterval = 60;  // ms per picture while Effacer runs back
 constexpr int kRoomSettle = 150;     // ms after the last resize
 
@@ -256,7 +257,8 @@ bool ImageWindow::showNumber(int number)
     if (!sequence_) return false;
     const PictureRead& read = sequence_->show(number);
     if (!read.ok()) return false;
-    pane_->surface().setPicture(read.shown, QSizeF(read.fullSize) * kTwipsPerPixel);
+    pane_->surface().setPicture(read.shown,
+                                QSizeF(read.fullSize) * pictureUnitsPerPixel(read.fullSize));
     const QString path = sequence_->pathFor(number);
     w_.session().acquisition.acquisitionFile = path;
     setPanel(ImagePanel::File, QFileInfo(path).fileName());

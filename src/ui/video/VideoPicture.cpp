@@ -31,7 +31,8 @@ QPoint VideoPicture::widgetPointOf(QPointF units) const
     const QRectF shown = fittedPictureRect(picture_.size(), size());
     if (shown.isEmpty()) return {};
     const double shownPerPixel = shown.width() / picture_.width();
-    return (shown.topLeft() + units / kPictureUnitsPerPixel * shownPerPixel).toPoint();
+    return (shown.topLeft() + units / pictureUnitsPerPixel(picture_.size()) * shownPerPixel)
+        .toPoint();
 }
 
 void VideoPicture::paintEvent(QPaintEvent*)

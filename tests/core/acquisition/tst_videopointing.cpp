@@ -70,6 +70,15 @@ private slots:
         VERIFY_NEAR(centre->y(), 120 * 15, 1e-6);
         QVERIFY(!pictureUnitsAt({shown.left() - 1, 200}, picture, area));
         QVERIFY(!pictureUnitsAt({10, 10}, QSizeF(), area));
+        // A phone's film counts as a 640 x 480 picture, upright or not.
+        QCOMPARE(pictureUnitsPerPixel({640, 480}), 15.0);
+        QCOMPARE(pictureUnitsPerPixel({1920, 1080}), 5.0);
+        QCOMPARE(pictureUnitsPerPixel({1080, 1920}), 3.75);
+        const QRectF phone = fittedPictureRect({1920, 1080}, area);
+        const auto corner =
+            pictureUnitsAt(phone.bottomRight() - QPointF(1e-6, 1e-6), {1920, 1080}, area);
+        QVERIFY(corner);
+        VERIFY_NEAR(corner->x(), 9600, 0.1);
     }
 
     // Aligning keeps image 0's coordinate across the motion on the pointed

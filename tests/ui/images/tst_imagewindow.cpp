@@ -295,16 +295,18 @@ void TstImageWindow::clicksOnALargePhotoShownSmaller()
     f.open();
     PicturePane& pane = f.images->pane();
     QVERIFY(pane.surface().picture().width() < 2400);
-    QCOMPARE(pane.surface().units(), QSizeF(2400 * kTwips, 1800 * kTwips));
+    // Counted as a 640 x 480 picture: 4 units a pixel, so it fits the canvas.
+    constexpr double kUnits = 4;
+    QCOMPARE(pane.surface().units(), QSizeF(9600, 7200));
     f.session().frame.metresPerUnit = 0.001;
     f.images->pointing().setScale({0.001, "1"}, {});
     f.images->startOrigin();
     const QPointF photo(1200, 600);
-    QTest::mouseClick(&pane, Qt::LeftButton, {}, pane.toWidget(photo * kTwips).toPoint());
-    const double unitsPerShownPixel = 2400 * kTwips / pane.pictureRect().width();
+    QTest::mouseClick(&pane, Qt::LeftButton, {}, pane.toWidget(photo * kUnits).toPoint());
+    const double unitsPerShownPixel = 2400 * kUnits / pane.pictureRect().width();
     const PointedImage p = f.session().measuredPoints.at(0);
-    QVERIFY(qAbs(p.x1 / 0.001 - photo.x() * kTwips) <= unitsPerShownPixel);
-    QVERIFY(qAbs(p.y1 / 0.001 - photo.y() * kTwips) <= unitsPerShownPixel);
+    QVERIFY(qAbs(p.x1 / 0.001 - photo.x() * kUnits) <= unitsPerShownPixel);
+    QVERIFY(qAbs(p.y1 / 0.001 - photo.y() * kUnits) <= unitsPerShownPixel);
 }
 
 void TstImageWindow::exportsAndHandsOver()
