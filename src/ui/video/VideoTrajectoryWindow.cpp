@@ -219,12 +219,29 @@ void VideoTrajectoryWindow::load()
     const int drawingHeight = place.size.height() - kCaptionAndMenuTwips;
     resize(pixels(place.size.width()), pixels(drawingHeight) + bar_->sizeHint().height());
     if (place.at) move(pixels(place.at->x()), pixels(place.at->y()));
-    canvas_->setCoordinates(QRectF(0, 0, place.size.width(), drawingHeight));
+    loadedDrawing_ = QSizeF(place.size.width(), drawingHeight);
+    fixDrawingCoordinates();
     loaded_ = true;
     refreshMenus();
 }
 
 QRectF VideoTrajectoryWindow::drawingCoordinates() const { return canvas_->coordinates(); }
+
+void VideoTrajectoryWindow::setPictureExtent(QSizeF units)
+{
+    pictureExtent_ = units;
+    if (loaded_) fixDrawingCoordinates();
+}
+
+void VideoTrajectoryWindow::fixDrawingCoordinates()
+{
+    const QSizeF d = loadedDrawing_;
+    if (d.isEmpty()) return;
+    const double f = w_.session().acquisition.displayFactor;
+    const double grow = std::max(
+        {1.0, f * pictureExtent_.width() / d.width(), pictureExtent_.height() / d.height()});
+    canvas_->setCoordinates(QRectF(0, 0, d.width() * grow, d.height() * grow));
+}
 
 void VideoTrajectoryWindow::setVideoWindow(QWidget* video) { video_ = video; }
 

@@ -62,6 +62,10 @@ public:
     void load();
     // The drawing coordinates: width and height of the window's drawing, twips.
     QRectF drawingCoordinates() const;
+    // The video picture's size in picture units: the drawing coordinates grow
+    // (proportions kept) until the squeezed picture fits, so that marks low
+    // on the picture and the scale segment are not drawn outside the window.
+    void setPictureExtent(QSizeF units);
 
     // ---- Menu items ----
     QAction& action(TrajectoryMenuId id) const;
@@ -115,6 +119,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fixDrawingCoordinates();
+    QSizeF pictureExtent_;
+    QSizeF loadedDrawing_;
     void buildMenus();
     void refreshMenus();
     void setChecked(TrajectoryMenuId id, bool checked);

@@ -1,5 +1,7 @@
 #include "ui/video/VideoWindow.h"
 
+#include "acquisition/PictureFit.h"
+
 #include "acquisition/VideoFileNames.h"
 #include "render/acquisition/AxesSign.h"
 #include "shell/NumberFormat.h"
@@ -302,7 +304,11 @@ FrameRange VideoWindow::frameRange() const { return {0, source_ ? source_->frame
 void VideoWindow::showFrame()
 {
     if (!source_ || !frameRange().contains(state_.position)) return;
-    if (source_->seek(state_.position)) picture_->setPicture(source_->currentPicture());
+    if (!source_->seek(state_.position)) return;
+    const QImage picture = source_->currentPicture();
+    if (picture.size() != picture_->picture().size())
+        trajectory_.setPictureExtent(QSizeF(picture.size()) * pictureUnitsPerPixel(picture.size()));
+    picture_->setPicture(picture);
 }
 
 void VideoWindow::applyDt()

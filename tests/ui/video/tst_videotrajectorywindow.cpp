@@ -399,6 +399,15 @@ private slots:
         f.window->action(M::reduit).trigger();
         QVERIFY(f.window->action(M::reduit).isChecked());
         QVERIFY(std::abs(f.window->width() - width) <= 1);
+
+        // A 640 x 480 film (9600 x 7200 units) is taller than the drawing:
+        // the coordinates grow, proportions kept, until it fits.
+        f.window->setPictureExtent({9600, 7200});
+        const QRectF grown = f.window->drawingCoordinates();
+        QVERIFY(grown.height() >= 7200 && grown.width() >= 0.66 * 9600);
+        QCOMPARE(grown.width() / grown.height(), coordinates.width() / coordinates.height());
+        f.window->setPictureExtent({100, 100});
+        QCOMPARE(f.window->drawingCoordinates(), coordinates);
     }
 };
 
