@@ -54,14 +54,22 @@ void drawGrid(const Session& s, PointChoice which, Surface& surface)
     }
 }
 
+// The reference mark of the relative view; its place in metres.
+QPointF drawRelativeReference(const Session& s, Surface& surface)
+{
+    const QPointF centre = relativeCentre(s.measuredPoints, s.trajectory.pointCount);
+    surface.plotCross(trajectoryWindowPoint(centre.x(), centre.y(), s.frame.metresPerUnit,
+                                            s.acquisition.displayFactor),
+                      kPointMarkHalf, s.colours.velocity);
+    return centre;
+}
+
 void drawRelativeView(const Session& s, int zoom, Surface& surface)
 {
     const int n = s.trajectory.pointCount;
     if (n <= 0) return;
     const double sc = s.frame.metresPerUnit, f = s.acquisition.displayFactor;
-    const QPointF centre = relativeCentre(s.measuredPoints, n);
-    surface.plotCross(trajectoryWindowPoint(centre.x(), centre.y(), sc, f), kPointMarkHalf,
-                      s.colours.velocity);
+    const QPointF centre = drawRelativeReference(s, surface);
     for (int i = 0; i < n; ++i) {
         const PointedImage p = s.measuredPoints.at(i);
         if (!p.hasPoint1() || !p.hasPoint2()) continue;
@@ -172,9 +180,7 @@ void drawRelativeJoin(const Session& s, int zoom, Surface& surface)
     const int n = s.trajectory.pointCount;
     if (n <= 0) return;
     const double sc = s.frame.metresPerUnit, f = s.acquisition.displayFactor;
-    const QPointF centre = relativeCentre(s.measuredPoints, n);
-    surface.plotCross(trajectoryWindowPoint(centre.x(), centre.y(), sc, f), kPointMarkHalf,
-                      s.colours.velocity);
+    const QPointF centre = drawRelativeReference(s, surface);
     QList<QPointF> path;
     for (int i = 0; i < n; ++i) {
         const PointedImage p = s.measuredPoints.at(i);

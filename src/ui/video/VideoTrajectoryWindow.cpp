@@ -5,9 +5,9 @@
 #include "render/analysis/ToolDrawing.h"
 #include "scene/AnnotationEditing.h"
 #include "shell/NumberFormat.h"
+#include "ui/analysis/graphs/GraphCanvas.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellStyle.h"
-#include "ui/video/trajectory/TrajectoryCanvas.h"
 #include "ui/video/trajectory/TrajectoryFiles.h"
 #include "ui/video/trajectory/TrajectoryPlacement.h"
 #include <QAction>
@@ -53,7 +53,8 @@ VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& window)
     setWindowTitle(QStringLiteral("Trajectoire (vidéo)"));
     setFont(shell::windowFont());
 
-    canvas_ = new TrajectoryCanvas(kBackground, this);
+    // The design size until loading fixes the coordinates from the window.
+    canvas_ = new GraphCanvas(QRectF(0, 0, 3885, 4185), kBackground, this);
     canvas_->setObjectName(QStringLiteral("trajectoire_dessin"));
     canvas_->setMinimumSize(60, 60);
     canvas_->setMouseTracking(false);
@@ -81,13 +82,13 @@ VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& window)
     column->setMenuBar(bar_);
     column->addWidget(canvas_, 1);
 
-    connect(canvas_, &TrajectoryCanvas::pressed, this,
+    connect(canvas_, &GraphCanvas::pressed, this,
             [this](QPointF at, Qt::MouseButton button) { pressAt(at, button); });
-    connect(canvas_, &TrajectoryCanvas::moved, this,
+    connect(canvas_, &GraphCanvas::moved, this,
             [this](QPointF at, Qt::MouseButtons buttons) { moveTo(at, buttons); });
-    connect(canvas_, &TrajectoryCanvas::released, this,
+    connect(canvas_, &GraphCanvas::released, this,
             [this](QPointF at, Qt::MouseButton button) { releaseAt(at, button); });
-    connect(canvas_, &TrajectoryCanvas::resized, this, [this] {
+    connect(canvas_, &GraphCanvas::resized, this, [this] {
         if (isVisible()) afterResize();
     });
 

@@ -18,7 +18,7 @@ namespace vortilo {
 
 class MainWindow;
 class Surface;
-class TrajectoryCanvas;
+class GraphCanvas;
 
 // "Trajectoire (vidéo)": the companion of the video window. It shows the
 // positions pointed so far from session.measuredPoints, reads and writes
@@ -135,7 +135,7 @@ private:
     void setReduced(bool reduced);
 
     MainWindow& w_;
-    TrajectoryCanvas* canvas_ = nullptr;
+    GraphCanvas* canvas_ = nullptr;
     QMenuBar* bar_ = nullptr;
     QLabel* distanceCaption_ = nullptr;
     QLabel* distanceValue_ = nullptr;

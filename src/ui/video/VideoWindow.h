@@ -123,6 +123,7 @@ private:
     void switchOffMainTools();
     void afterMove(bool labelsEnabled);
     void highlightImage();
+    void showSteppedImage();
     void recordPoint(QPointF units);
     void endScaleGesture(QPointF units);
     // Rows of the exports from the origin of the acquisition.

@@ -337,22 +337,21 @@ void VideoWindow::highlightImage()
 
 void VideoWindow::nextImage()
 {
-    Session& s = w_.session();
-    stepForward(s, state_, frameRange());
-    showFrame();
-    afterMove(state_.position >= state_.firstFrame);
-    const int i = s.measuredPoints.currentImage;
-    if (s.acquisition.twoPoints)
-        showValues(labelReadout(s, i, PointChoice::Second), false);
-    else
-        showValues(labelReadout(s, i, PointChoice::First));
-    highlightImage();
+    stepForward(w_.session(), state_, frameRange());
+    showSteppedImage();
 }
 
 void VideoWindow::previousImage()
 {
-    Session& s = w_.session();
-    stepBackward(s, state_, frameRange());
+    stepBackward(w_.session(), state_, frameRange());
+    showSteppedImage();
+}
+
+// After an arrow: the picture, the labels of the image shown (point 2 in
+// two-point pointing, the time left as it was) and its highlight.
+void VideoWindow::showSteppedImage()
+{
+    const Session& s = w_.session();
     showFrame();
     afterMove(state_.position >= state_.firstFrame);
     const int i = s.measuredPoints.currentImage;

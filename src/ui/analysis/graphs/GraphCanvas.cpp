@@ -24,6 +24,12 @@ GraphCanvas::GraphCanvas(const QRectF& user, ColourNumber background, QWidget* p
     fitImage();
 }
 
+void GraphCanvas::setCoordinates(const QRectF& user)
+{
+    user_ = user;
+    surface_.setCoordinates(user_);
+}
+
 bool GraphCanvas::fitImage()
 {
     const double ratio = devicePixelRatioF();

@@ -5,10 +5,11 @@
 
 namespace vortilo {
 
-// The drawing area of a graph window: a persistent image at the screen's
-// device pixel ratio, so that lines and text stay sharp, drawn through
-// surface() in the window's user units, which always cover the whole widget.
-// The mouse is reported in the same units.
+// The drawing area of a graph window or of the video trajectory window: a
+// persistent image at the screen's device pixel ratio, so that lines and text
+// stay sharp, drawn through surface() in the window's user units, which
+// always cover the whole widget (the picture stretches with it). The mouse is
+// reported in the same units.
 class GraphCanvas : public QWidget {
     Q_OBJECT
 
@@ -18,6 +19,8 @@ public:
     ImageSurface& surface() { return surface_; }
     const ImageSurface& surface() const { return surface_; }
     QPointF toUser(QPointF widgetPoint) const;
+    void setCoordinates(const QRectF& user);
+    QRectF coordinates() const { return user_; }
     // Device pixels per widget pixel of the image now.
     double imageRatio() const { return ratio_; }
 
