@@ -4,6 +4,7 @@
 #include "scene/SceneOpen.h"
 #include "shell/AppError.h"
 #include "shell/NumberFormat.h"
+#include "support/CliProcess.h"
 #include "support/Near.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 using namespace vortilo;
+using namespace vortilo::test;
 
 namespace {
 
@@ -44,24 +46,6 @@ QByteArray pendulumScene()
 {
     QByteArray b = kProjectile;
     return b.replace("1,.01,1.6E-19,9.81,8000,8", "1,.01,1.6E-19,9.81,500,7");
-}
-
-struct Outcome {
-    int status = -1;
-    QString out, err;
-};
-
-Outcome runCli(const QStringList& args, const QString& folder)
-{
-    QProcess p;
-    p.setWorkingDirectory(folder);
-    p.start(QStringLiteral(VORTILO_BIN_DIR "/vortilo-cli"), args);
-    Outcome o;
-    if (!p.waitForFinished(60000)) return o;
-    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = QString::fromUtf8(p.readAllStandardOutput());
-    o.err = QString::fromUtf8(p.readAllStandardError());
-    return o;
 }
 
 }  // namespace
@@ -108,7 +92,7 @@ void TestCli::initTestCase()
 
 void TestCli::runsAProjectileScene()
 {
-    const Outcome o = runCli({"run", "projectile.dat", "-o", "tir.tra"}, dir_.path());
+    const CliOutcome o = runCli({"run", "projectile.dat", "-o", "tir.tra"}, dir_.path());
     QCOMPARE(o.status, 0);
     QVERIFY2(o.out.contains(QStringLiteral("234 points")), qPrintable(o.out));
 
@@ -127,7 +111,7 @@ void TestCli::runsAProjectileScene()
 
 void TestCli::runsAPendulumSceneWithItsWire()
 {
-    const Outcome o =
+    const CliOutcome o =
         runCli({"run", "pendule.dat", "-o", "pendule.tra", "--pendulum", "0.5,10"}, dir_.path());
     QCOMPARE(o.status, 0);
     auto s = std::make_unique<Session>();
@@ -151,7 +135,7 @@ void TestCli::opensATrajectoryLongerThanTheStartUpMaximum()
     put(QStringLiteral("fin.dat"),
         fine.replace("1,.01,1.6E-19,9.81,8000,8", "1,.0001,1.6E-19,9.81,100000,8"));
     QCOMPARE(runCli({"run", "fin.dat", "-o", "fin.tra"}, dir_.path()).status, 0);
-    const Outcome o = runCli({"run", "fin.tra", "-o", "fin2.tra"}, dir_.path());
+    const CliOutcome o = runCli({"run", "fin.tra", "-o", "fin2.tra"}, dir_.path());
     QCOMPARE(o.status, 0);
     QVERIFY2(o.out.contains(QStringLiteral("23402 points")), qPrintable(o.out + o.err));
 }
@@ -202,7 +186,7 @@ void TestCli::refusesBadArguments()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    const Outcome o = runCli(args, dir_.path());
+    const CliOutcome o = runCli(args, dir_.path());
     QCOMPARE(o.status, 2);
     QVERIFY2(o.err.contains(message), qPrintable(o.err));
     QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("x.tra"))));
@@ -230,7 +214,7 @@ void TestCli::reportsFileErrors()
 {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
-    const Outcome o = runCli(args, dir_.path());
+    const CliOutcome o = runCli(args, dir_.path());
     QCOMPARE(o.status, 1);
     QVERIFY2(o.err.contains(message), qPrintable(o.err));
     QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("x.tra"))));
@@ -254,7 +238,7 @@ void TestCli::exportsAsTheWindowWrites()
     QFETCH(QString, format);
     QFETCH(int, kind);
     QCOMPARE(runCli({"run", "projectile.dat", "-o", "tir.tra"}, dir_.path()).status, 0);
-    const Outcome o =
+    const CliOutcome o =
         runCli({"export", "tir.tra", "--format", format, "-o", "tir.out"}, dir_.path());
     QCOMPARE(o.status, 0);
     QVERIFY2(o.out.contains(QStringLiteral("234 points")), qPrintable(o.out));
@@ -271,7 +255,7 @@ void TestCli::exportsAsTheWindowWrites()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected);
 
-    const Outcome ran = runCli(
+    const CliOutcome ran = runCli(
         {"export", "projectile.dat", "--run", "--format", format, "-o", "tir2.out"}, dir_.path());
     QCOMPARE(ran.status, 0);
     // The same rows: the ".tra" keeps 15 digits, so only the last digit of a
@@ -283,7 +267,7 @@ void TestCli::exportsAsTheWindowWrites()
 
 void TestCli::exportsAStillSceneWithoutRunning()
 {
-    const Outcome o =
+    const CliOutcome o =
         runCli({"export", "projectile.dat", "--format", "rw3", "-o", "vide.rw3"}, dir_.path());
     QCOMPARE(o.status, 0);
     QFile f(dir_.filePath(QStringLiteral("vide.rw3")));

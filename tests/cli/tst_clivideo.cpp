@@ -1,5 +1,6 @@
 #include "media/VideoFile.h"
 #include "media/VideoMaker.h"
+#include "support/CliProcess.h"
 
 #include <QFile>
 #include <QProcess>
@@ -8,27 +9,6 @@
 
 using namespace vortilo;
 using namespace vortilo::test;
-
-namespace {
-
-struct Outcome {
-    int status = -1;
-    QString out, err;
-};
-
-Outcome runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral(VORTILO_BIN_DIR "/vortilo-cli"), args);
-    Outcome o;
-    if (!p.waitForFinished(60000)) return o;
-    o.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    o.out = QString::fromUtf8(p.readAllStandardOutput());
-    o.err = QString::fromUtf8(p.readAllStandardError());
-    return o;
-}
-
-}  // namespace
 
 class TestCliVideo : public QObject {
     Q_OBJECT
@@ -56,7 +36,7 @@ void TestCliVideo::initTestCase()
 
 void TestCliVideo::probeDescribesTheVideo()
 {
-    const Outcome o = runCli({"probe", video_});
+    const CliOutcome o = runCli({"probe", video_});
     QCOMPARE(o.status, 0);
     QVERIFY(o.err.isEmpty());
     const VideoOpenResult opened = VideoFile::open(video_);
@@ -87,7 +67,7 @@ void TestCliVideo::frameIsThePictureTheWindowShows()
 {
     QFETCH(int, n);
     const QString png = path(QStringLiteral("frame%1.png").arg(n));
-    const Outcome o = runCli({"frame", video_, QString::number(n), "-o", png});
+    const CliOutcome o = runCli({"frame", video_, QString::number(n), "-o", png});
     QCOMPARE(o.status, 0);
     const VideoOpenResult opened = VideoFile::open(video_);
     QVERIFY(opened.video && opened.video->seek(n));
@@ -133,7 +113,7 @@ void TestCliVideo::refusesBadVideosAndNumbers()
     text.close();
     for (qsizetype i = 1; i < args.size(); ++i)
         if (args[i].contains('.')) args[i] = path(args[i]);
-    const Outcome o = runCli(args);
+    const CliOutcome o = runCli(args);
     QCOMPARE(o.status, status);
     QVERIFY2(o.err.contains(message), qPrintable(o.err));
     QVERIFY(o.out.isEmpty());
