@@ -30,6 +30,10 @@ function(vortilo_precompile_test target group set)
   if(NOT VORTILO_PCH)
     return()
   endif()
+  # A test includes its own moc output: its generated mocs_compilation.cpp is
+  # empty and would only pay for loading the header.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   get_property(owner GLOBAL PROPERTY vortilo_pch_test_${group})
   if(owner)
     target_precompile_headers(${target} REUSE_FROM ${owner})
