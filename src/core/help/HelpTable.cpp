@@ -111,7 +111,7 @@ const Row kMainRows[] = {
      "Courbes à partir de la trajectoire, ou sur l'axe des X : barres tracées en chaque point.\n"
      "Enveloppes : petits traits aux niveaux d'énergie.\n"
      "Fenêtre : diagramme des énergies en fonction du numéro du point, dans une fenêtre séparée.\n"
-     "Modification Energie potentielle initiale : choisir la référence de l'énergie potentielle.\n"
+     "Modification Energie potentielle initiale : ajoute une même constante à toutes les énergies potentielles (choix de la référence).\n"
      "L'énergie potentielle n'est définie que pour les champs et forces qui en dérivent."},
     {12, "Enregistrer",
      "Permet d'enregistrer la scène dans un fichier.\n"
@@ -134,7 +134,7 @@ const Row kMainRows[] = {
      "Permet d'imprimer la scène de la zone de travail.\n"
      "Le cadre « Paramètres de l'impression » propose : couleur ou noir et blanc, portrait ou paysage, le nombre de copies (1 à 9), un titre et un commentaire.\n"
      "OK lance l'impression, Annuler l'abandonne.\n"
-     "Copie d'écran : une attente pendant laquelle on copie l'écran dans le presse-papier ; Echap pour la terminer."},
+     "Copie d'écran : le logiciel attend que l'écran soit copié dans le presse-papier (touche Impr. écran) ; Echap pour terminer."},
     {21, "Ligne",
      "Permet de dessiner un segment.\n"
      "Click gauche pour sélectionner une extrémité du segment puis l'étirer à la souris : sa longueur et son angle s'affichent pendant le tracé.\n"
@@ -299,8 +299,9 @@ const Row kAcquisitionRows[] = {
      "Fichier > Ouvrir de la fenêtre principale, avec une des images de la suite, ouvre la fenêtre de traitement d'images.\n"
      "Initialiser > Echelle : click gauche sur une extrémité d'un objet de longueur connue, tirer jusqu'à l'autre extrémité, puis indiquer sa longueur en mètres.\n"
      "Initialiser > Nombre de points : un ou deux points pointés sur chaque image ; Orientation : axe y vers le haut ou vers le bas.\n"
-     "Click gauche sur l'objet pour pointer sa position : l'image suivante s'affiche.\n"
-     "Précédent et Suivant parcourent les images ; Effacer reprend le pointage."},
+     "Avant le pointage, un glisser sur l'image mesure une longueur (règle), que reprend Outils > Calcul Surface.\n"
+     "Initialiser > Origine, puis click gauche sur l'objet dans la première image : ce point est l'origine ; chaque click suivant pointe l'objet et affiche l'image suivante.\n"
+     "Précédent et Suivant parcourent les images ; Effacer efface les points et revient à la première image."},
     {106, "Traitement d'images (2/2)",
      "Permet d'exploiter les positions mesurées sur les images.\n"
      "Aligner : place les points sur l'axe x ou sur l'axe y.\n"

@@ -63,7 +63,8 @@ void TestHelpTable::listOrderWithTrackingAmongAcquisitionEntries()
     QCOMPARE(tracking - codes.begin(), 57);
     codes.erase(tracking);
     QCOMPARE(codes, kListOrder);
-    QCOMPARE(helpTable().size(), std::size_t(62));
+    // 57 main entries, the five of the video and image windows and tracking.
+    QCOMPARE(helpTable().size(), std::size_t(63));
 }
 
 void TestHelpTable::everyEntryIsNamedWrittenAndInAMenu()
@@ -136,15 +137,15 @@ void TestHelpTable::entriesListedForTheCommandCode_data()
     QTest::addColumn<int>("commandCode");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("selected");
-    QTest::newRow("Echelle") << 20 << 56 << 20;
-    QTest::newRow("Couleur, help entry only") << 26 << 56 << 26;
-    QTest::newRow("start-up") << 10 << 56 << 10;
-    QTest::newRow("no command 30") << 30 << 56 << 98;
-    QTest::newRow("no command 0") << 0 << 56 << 98;
-    QTest::newRow("video window") << 100 << 62 << 100;
-    QTest::newRow("image window") << 105 << 62 << 105;
-    QTest::newRow("tracking") << 103 << 62 << 103;
-    QTest::newRow("acquisition code without entry") << 104 << 62 << 98;
+    QTest::newRow("Echelle") << 20 << 57 << 20;
+    QTest::newRow("Couleur, help entry only") << 26 << 57 << 26;
+    QTest::newRow("start-up") << 10 << 57 << 10;
+    QTest::newRow("no command 30") << 30 << 57 << 98;
+    QTest::newRow("no command 0") << 0 << 57 << 98;
+    QTest::newRow("video window") << 100 << 63 << 100;
+    QTest::newRow("image window") << 105 << 63 << 105;
+    QTest::newRow("tracking") << 103 << 63 << 103;
+    QTest::newRow("acquisition code without entry") << 104 << 63 << 98;
 }
 
 void TestHelpTable::entriesListedForTheCommandCode()
@@ -155,9 +156,9 @@ void TestHelpTable::entriesListedForTheCommandCode()
     const std::vector<HelpEntry> listed = helpEntriesFor(commandCode);
     QCOMPARE(int(listed.size()), count);
     // The acquisition entries are the last ones, or none.
-    const bool withAcquisition = count > 56;
+    const bool withAcquisition = count > 57;
     for (std::size_t i = 0; i < listed.size(); ++i)
-        QCOMPARE(isAcquisitionHelpCode(listed[i].code), withAcquisition && i >= 56);
+        QCOMPARE(isAcquisitionHelpCode(listed[i].code), withAcquisition && i >= 57);
     QCOMPARE(helpCodeFor(commandCode), selected);
 }
 

@@ -106,17 +106,17 @@ void TestHelpWindows::listedEntriesFollowTheOpener_data()
     QTest::addColumn<int>("commandCode");  // chosen last in the main window
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("F1 after Ligne") << Opener::MainF1 << 21 << 56 << "Ligne";
+    QTest::newRow("F1 after Ligne") << Opener::MainF1 << 21 << 57 << "Ligne";
     QTest::newRow("Aide contextuelle, no command 30")
-        << Opener::MainItem << 30 << 56 << "Modifier origine";
+        << Opener::MainItem << 30 << 57 << "Modifier origine";
     QTest::newRow("? of the video window")
-        << Opener::VideoItem << 21 << 62 << "Traitement vidéo (1/3)";
+        << Opener::VideoItem << 21 << 63 << "Traitement vidéo (1/3)";
     QTest::newRow("F1 in the video window")
-        << Opener::VideoF1 << 21 << 62 << "Traitement vidéo (1/3)";
+        << Opener::VideoF1 << 21 << 63 << "Traitement vidéo (1/3)";
     QTest::newRow("? of the image window")
-        << Opener::ImageItem << 21 << 62 << "Traitement d'images (1/2)";
+        << Opener::ImageItem << 21 << 63 << "Traitement d'images (1/2)";
     QTest::newRow("F1 in the image window")
-        << Opener::ImageF1 << 21 << 62 << "Traitement d'images (1/2)";
+        << Opener::ImageF1 << 21 << 63 << "Traitement d'images (1/2)";
 }
 
 void TestHelpWindows::listedEntriesFollowTheOpener()
@@ -145,8 +145,8 @@ void TestHelpWindows::listedEntriesFollowTheOpener()
     const QStringList acquisition = {"Suivi automatique",         "Traitement d'images (1/2)",
                                      "Traitement d'images (2/2)", "Traitement vidéo (1/3)",
                                      "Traitement vidéo (2/3)",    "Traitement vidéo (3/3)"};
-    if (count > 56) {
-        QCOMPARE(names.mid(56), acquisition);
+    if (count > 57) {
+        QCOMPARE(names.mid(57), acquisition);
         QCOMPARE(f.helpWindow().menuName().text(), QStringLiteral("Traitements"));
     } else {
         QCOMPARE(names.last(), QStringLiteral("Zoom"));
@@ -170,6 +170,7 @@ void TestHelpWindows::choosingAnEntryOrASeeAlsoShowsIt()
     QVERIFY(!f.seeAlso().contains(QStringLiteral("Zoom")));
 
     // A click on a "Voir aussi" name goes to it.
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
     QListWidget& seeAlso = help.seeAlso();
     QListWidgetItem* distance =
         seeAlso.findItems(QStringLiteral("Distance"), Qt::MatchExactly).value(0);
