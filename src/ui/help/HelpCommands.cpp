@@ -92,7 +92,7 @@ QString HelpCommands::askDocumentation()
                                : fallbacks_.first();
     const QString folder = QFileInfo(likely).absolutePath();
     Dialogs& d = w_.dialogs();
-    d.message(QStringLiteral("Sélectionner index.html, situé probablement dans le dossier %1")
+    d.message(QStringLiteral("Sélectionner index.html, situé probablement dans le dossier\n%1")
                   .arg(folder),
               QString::fromUtf8(kDocumentationTitle), MessageIcon::Information);
     dialog_.filter = QString::fromUtf8(kDocumentationFilter);

@@ -33,7 +33,7 @@ HelpWindow::HelpWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("vortiloaide"));
     setWindowTitle(QStringLiteral("Aide de Vortilo"));
-    resize(543, 459);
+    resize(640, 460);
 
     commands_ = new QComboBox(this);
     commands_->setObjectName(QStringLiteral("ListeModifiable1"));
@@ -127,7 +127,9 @@ void HelpWindow::showEntry(int code)
         const QSignalBlocker quiet(commands_);
         commands_->setCurrentIndex(row);
     }
-    text_->setText(entry.text);
+    // A blank line between instructions: a wrapped line and the next
+    // instruction would otherwise read as one.
+    text_->setText(entry.text.split(QLatin1Char('\n')).join(QStringLiteral("\n\n")));
     menuName_->setText(helpMenuName(code));
     seeAlso_->clear();
     for (int other : seeAlsoCodes(code, listed_)) {
