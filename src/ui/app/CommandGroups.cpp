@@ -16,6 +16,7 @@
 #include "ui/forces/ModifyFrame.h"
 #include "ui/forces/VelocityCommands.h"
 #include "ui/frame/FrameCommands.h"
+#include "ui/help/HelpCommands.h"
 #include "ui/images/ImageWindow.h"
 #include "ui/launcher/LauncherWindow.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
@@ -82,12 +83,17 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& video = window.addCommands<VideoCommands>(*launcher, *videoTrajectory);
     QObject::connect(&files, &SceneFileCommands::videoFileChosen, &video,
                      &VideoCommands::openChosenVideo);
+    // F1 and "&Aide contextuelle" of the main window, and the help items and
+    // F1 of the video and image windows, which set their acquisition code
+    // first so that their entries are listed too.
+    auto& help = window.addCommands<HelpCommands>();
+    QObject::connect(&window, &MainWindow::helpRequested, &help, &HelpCommands::showHelp);
     redraw.setToolResults(
         [&window](Surface& surface) { drawToolResults(window.session(), surface); });
     return {shared,     frame,       redraw,           drawing,  texts,    deletion,      fields,
             parameters, files,       pendulum,         velocity, friction, centralForces, forces,
             balance,    run,         *launcher,        exports,  graphs,   energyWindow,  tools,
-            energies,   valuesTable, *videoTrajectory, video};
+            energies,   valuesTable, *videoTrajectory, video,    help};
 }
 
 }  // namespace vortilo

@@ -15,6 +15,7 @@ class ForceCommands;
 class FrameCommands;
 class FrictionCommands;
 class GraphCommands;
+class HelpCommands;
 class LauncherWindow;
 class MagneticFrame;
 class MainWindow;
@@ -68,6 +69,7 @@ struct CommandGroups {
     ValuesTableCommand& valuesTable;
     VideoTrajectoryWindow& videoTrajectory;
     VideoCommands& video;
+    HelpCommands& help;
 };
 
 // Plugs every subsystem's command group into the main window: the one place

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -450,8 +451,18 @@ void ImageWindow::handOver(PointChoice which)
 
 void ImageWindow::help()
 {
-    // The help of this window comes with the help windows.
+    // An acquisition code: the help lists this window's entries too.
     w_.setCommandCode(commands::Images1);
+    emit w_.helpRequested();
+}
+
+void ImageWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        help();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------- pointer

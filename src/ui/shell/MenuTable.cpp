@@ -29,7 +29,7 @@ const std::vector<MenuEntry>& menuTable()
         {MenuId::mnuversion, "mnuversion", "&Version", MenuId::mnufich, kNoCode, F::None, ""},
         {MenuId::mnusimplifie, "mnusimplifié", "&Simplifiée", MenuId::mnuversion, commands::Version, Tick, "ui/shell/ShellCommands.cpp"},
         {MenuId::mnucomplete, "mnucomplete", "&Complète", MenuId::mnuversion, commands::Version, F::Checked, "ui/shell/ShellCommands.cpp"},
-        {MenuId::mnuapropos, "mnuapropos", "&A propos de ...", MenuId::mnufich, kNoCode, F::None, ""},
+        {MenuId::mnuapropos, "mnuapropos", "&A propos de ...", MenuId::mnufich, kNoCode, F::None, "ui/help/HelpCommands.cpp"},
         {MenuId::mnusep_quitter, "mnusep_quitter", "-", MenuId::mnufich, kNoCode, F::None, ""},
         {MenuId::mnuquitte, "mnuquitte", "&Quitter", MenuId::mnufich, commands::Quit, F::None, "ui/shell/ShellCommands.cpp"},
 
@@ -151,8 +151,8 @@ const std::vector<MenuEntry>& menuTable()
 
         // ?
         {MenuId::mnuinterrogation, "mnuinterrogation", "&?", kMenuBar, kNoCode, F::None, ""},
-        {MenuId::mnualgorithmes, "mnualgorithmes", "&Modèle, algorithme et simulation", MenuId::mnuinterrogation, kNoCode, F::None, ""},
-        {MenuId::mnusommaire, "mnusommaire", "&Documentation", MenuId::mnuinterrogation, kNoCode, F::None, ""},
+        {MenuId::mnualgorithmes, "mnualgorithmes", "&Modèle, algorithme et simulation", MenuId::mnuinterrogation, kNoCode, F::None, "ui/help/HelpCommands.cpp"},
+        {MenuId::mnusommaire, "mnusommaire", "&Documentation", MenuId::mnuinterrogation, kNoCode, F::None, "ui/help/HelpCommands.cpp"},
         {MenuId::mnuaide, "mnuaide", "&Aide contextuelle", MenuId::mnuinterrogation, kNoCode, F::None, "ui/shell/ShellCommands.cpp"},
     };
     // clang-format on

@@ -194,9 +194,9 @@ void VideoWindow::resizeEvent(QResizeEvent* event)
 
 void VideoWindow::keyPressEvent(QKeyEvent* event)
 {
-    // F1 opens the help on the command chosen last.
+    // F1 is the "&?" item: the help with the acquisition entries.
     if (event->key() == Qt::Key_F1) {
-        emit w_.helpRequested();
+        help();
         return;
     }
     QWidget::keyPressEvent(event);
