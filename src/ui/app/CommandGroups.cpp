@@ -18,6 +18,7 @@
 #include "ui/frame/FrameCommands.h"
 #include "ui/images/ImageWindow.h"
 #include "ui/launcher/LauncherWindow.h"
+#include "ui/printing/PrintCommands.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/scene/drawing/DeleteCommand.h"
 #include "ui/scene/drawing/DrawingCommands.h"
@@ -25,6 +26,7 @@
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/simulation/ImpulseFrame.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
 #include "ui/simulation/params/ParameterCommands.h"
@@ -84,10 +86,13 @@ CommandGroups installCommandGroups(MainWindow& window)
                      &VideoCommands::openChosenVideo);
     redraw.setToolResults(
         [&window](Surface& surface) { drawToolResults(window.session(), surface); });
+    auto& printing = window.addCommands<PrintCommands>(run.impulseFrame());
+    QObject::connect(&valuesTable, &ValuesTableCommand::printWaitKey, &printing,
+                     &PrintCommands::waitKey);
     return {shared,     frame,       redraw,           drawing,  texts,    deletion,      fields,
             parameters, files,       pendulum,         velocity, friction, centralForces, forces,
             balance,    run,         *launcher,        exports,  graphs,   energyWindow,  tools,
-            energies,   valuesTable, *videoTrajectory, video};
+            energies,   valuesTable, *videoTrajectory, video,    printing};
 }
 
 }  // namespace vortilo

@@ -21,6 +21,7 @@ class MainWindow;
 class ModifyFrame;
 class ParameterCommands;
 class PendulumCommands;
+class PrintCommands;
 class RunCommands;
 class SceneFileCommands;
 class SceneRedraw;
@@ -68,6 +69,7 @@ struct CommandGroups {
     ValuesTableCommand& valuesTable;
     VideoTrajectoryWindow& videoTrajectory;
     VideoCommands& video;
+    PrintCommands& printing;
 };
 
 // Plugs every subsystem's command group into the main window: the one place
