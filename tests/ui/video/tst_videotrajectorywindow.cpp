@@ -514,10 +514,12 @@ private slots:
             QCOMPARE(f.window->copyWait().state(), PrintWait::State::Waiting);
             return;
         }
+        QTRY_COMPARE(f.main.window->statusPrompt(),
+                     prompt == "défaut" ? MainWindow::defaultPrompt()
+                                        : VideoTrajectoryWindow::screenCopyPrompt());
         QTRY_COMPARE(f.window->copyWait().state(), PrintWait::State::Idle);
-        QCOMPARE(f.main.window->statusPrompt(), prompt == "défaut"
-                                                    ? MainWindow::defaultPrompt()
-                                                    : VideoTrajectoryWindow::screenCopyPrompt());
+        QTest::qWait(20);  // the end of the wait has been handed over
+        QCOMPARE(f.main.window->statusPrompt() == MainWindow::defaultPrompt(), prompt == "défaut");
     }
 };
 
