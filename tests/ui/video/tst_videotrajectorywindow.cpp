@@ -518,7 +518,6 @@ private slots:
                      prompt == "défaut" ? MainWindow::defaultPrompt()
                                         : VideoTrajectoryWindow::screenCopyPrompt());
         QTRY_COMPARE(f.window->copyWait().state(), PrintWait::State::Idle);
-        QTest::qWait(20);  // the end of the wait has been handed over
         QCOMPARE(f.main.window->statusPrompt() == MainWindow::defaultPrompt(), prompt == "défaut");
     }
 };
