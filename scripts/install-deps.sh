@@ -9,7 +9,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   libbenchmark-dev libboost-dev
   clang-format clang libclang-rt-dev lld
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig poppler-utils
 )
 
 missing=()

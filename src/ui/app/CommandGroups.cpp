@@ -19,6 +19,7 @@
 #include "ui/help/HelpCommands.h"
 #include "ui/images/ImageWindow.h"
 #include "ui/launcher/LauncherWindow.h"
+#include "ui/printing/PrintCommands.h"
 #include "ui/scene/canvas/CanvasInteraction.h"
 #include "ui/scene/drawing/DeleteCommand.h"
 #include "ui/scene/drawing/DrawingCommands.h"
@@ -26,6 +27,7 @@
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/simulation/ImpulseFrame.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
 #include "ui/simulation/params/ParameterCommands.h"
@@ -90,10 +92,13 @@ CommandGroups installCommandGroups(MainWindow& window)
     QObject::connect(&window, &MainWindow::helpRequested, &help, &HelpCommands::showHelp);
     redraw.setToolResults(
         [&window](Surface& surface) { drawToolResults(window.session(), surface); });
+    auto& printing = window.addCommands<PrintCommands>(run.impulseFrame());
+    QObject::connect(&valuesTable, &ValuesTableCommand::printWaitKey, &printing,
+                     &PrintCommands::waitKey);
     return {shared,     frame,       redraw,           drawing,  texts,    deletion,      fields,
             parameters, files,       pendulum,         velocity, friction, centralForces, forces,
             balance,    run,         *launcher,        exports,  graphs,   energyWindow,  tools,
-            energies,   valuesTable, *videoTrajectory, video,    help};
+            energies,   valuesTable, *videoTrajectory, video,    help,          printing};
 }
 
 }  // namespace vortilo

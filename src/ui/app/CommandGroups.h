@@ -22,6 +22,7 @@ class MainWindow;
 class ModifyFrame;
 class ParameterCommands;
 class PendulumCommands;
+class PrintCommands;
 class RunCommands;
 class SceneFileCommands;
 class SceneRedraw;
@@ -70,6 +71,7 @@ struct CommandGroups {
     VideoTrajectoryWindow& videoTrajectory;
     VideoCommands& video;
     HelpCommands& help;
+    PrintCommands& printing;
 };
 
 // Plugs every subsystem's command group into the main window: the one place

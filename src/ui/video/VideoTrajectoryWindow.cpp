@@ -1,21 +1,33 @@
 #include "ui/video/VideoTrajectoryWindow.h"
 
+#include "printing/PrintOptions.h"
+#include "render/PrinterSurface.h"
 #include "render/Surface.h"
 #include "render/acquisition/AxesSign.h"
 #include "render/analysis/ToolDrawing.h"
+#include "render/printing/PrintedPage.h"
+#include "render/printing/PrintedTrajectory.h"
 #include "scene/AnnotationEditing.h"
+#include "shell/AppError.h"
+#include "shell/CommandCode.h"
+#include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
 #include "ui/analysis/graphs/GraphCanvas.h"
+#include "ui/printing/PrinterChooser.h"
+#include "ui/printing/ScreenCopy.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellStyle.h"
 #include "ui/video/trajectory/TrajectoryFiles.h"
 #include "ui/video/trajectory/TrajectoryPlacement.h"
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -47,7 +59,7 @@ const QString& distancePrompt()
 }  // namespace
 
 VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& window)
-    : QWidget(&window, Qt::Window), w_(window)
+    : QWidget(&window, Qt::Window), w_(window), printers_(std::make_unique<QtPrinterChooser>())
 {
     setObjectName(QStringLiteral("trajectoire"));
     setWindowTitle(QStringLiteral("Trajectoire (vidéo)"));
@@ -99,8 +111,11 @@ VideoTrajectoryWindow::VideoTrajectoryWindow(MainWindow& window)
 
     resize(pixels(kTrajectoryDesignSize.width()),
            pixels(kTrajectoryDesignSize.height() - kCaptionAndMenuTwips));
+    connect(&copyWait_, &PrintWait::ended, this, &VideoTrajectoryWindow::copyEnded);
     refreshMenus();
 }
+
+VideoTrajectoryWindow::~VideoTrajectoryWindow() = default;
 
 // ---- Menus ----
 
@@ -407,18 +422,157 @@ void VideoTrajectoryWindow::saveFile()
                             TrajectoryView::Relative);
 }
 
+// ---- Imprimer and Copie d'écran ----
+
+namespace {
+
+const QString& sheetTitle()
+{
+    static const QString text = QStringLiteral("Copie d'écran");
+    return text;
+}
+
+QString titlePrompt()
+{
+    return QStringLiteral(
+        "Titre du graphique (50 caractères maxi) : \r\r"
+        "Le titre sera affiché en haut du graphique.\r"
+        "Cliquer sur Annuler si ne vous ne souhaitez pas de titre.");
+}
+
+QString commentPrompt()
+{
+    return QStringLiteral(
+        "Commentaire du graphique (50 caractères maxi) : \r\r"
+        "Le commentaire sera affiché en bas du graphique.\r"
+        "Cliquer sur Annuler si vous ne voulez pas de commentaire.");
+}
+
+// The sheet's colours in the session for the time of the printing.
+class SheetColours {
+public:
+    explicit SheetColours(Colours& colours)
+        : colours_(colours), velocity_(colours.velocity), trajectory_(colours.trajectory)
+    {
+        colours.velocity = kSheetPoint1;
+        colours.trajectory = kSheetPoint2;
+    }
+    ~SheetColours()
+    {
+        colours_.velocity = velocity_;
+        colours_.trajectory = trajectory_;
+    }
+    SheetColours(const SheetColours&) = delete;
+    SheetColours& operator=(const SheetColours&) = delete;
+
+private:
+    Colours& colours_;
+    ColourNumber velocity_;
+    ColourNumber trajectory_;
+};
+
+}  // namespace
+
+void VideoTrajectoryWindow::setPrinterChooser(std::unique_ptr<PrinterChooser> chooser)
+{
+    if (chooser) printers_ = std::move(chooser);
+}
+
 void VideoTrajectoryWindow::printDrawing()
 {
-    w_.setCommandCode(13);
-    w_.setStatusPrompt(
-        QStringLiteral("L'impression de la trajectoire n'est pas disponible dans cette version."));
+    w_.setCommandCode(commands::Print);
+    w_.restoreDefaultPrompt();
+    Dialogs& dialogs = w_.dialogs();
+    TrajectorySheet sheet;
+    sheet.title = dialogs.input(titlePrompt(), sheetTitle(), QStringLiteral("Chute libre"))
+                      .value_or(QString());
+    sheet.comment = dialogs
+                        .input(commentPrompt(), sheetTitle(),
+                               QStringLiteral("Enregistremement vidéo exploité avec Vortilo"))
+                        .value_or(QString());
+    sheet.wideWindow = isWideWindow(w_.size() * kTwipsPerPixel);
+    sheet.drawing = drawingCoordinates().size();
+    std::unique_ptr<QPrinter> printer = printers_->choose(this, {true, false});
+    if (!printer) return;
+
+    Session& s = w_.session();
+    const TrajectoryView view = effectiveView(view_, s.acquisition.twoPoints);
+    const OriginMark origin = view == TrajectoryView::BothPoints ? OriginMark::Established
+                                                                 : OriginMark::None;
+    const TrajectoryPicture shown = picture(origin, -1);
+    const bool monochrome = printer->colorMode() == QPrinter::GrayScale;
+    const int resolution = std::max(1, printer->resolution());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool ok = false;
+    {
+        const SheetColours colours(s.colours);
+        runSteps(dialogs, {[&] {
+                     ok = printCopies(*printer, 1, monochrome, [&](PrinterSurface& surface) {
+                         const QRectF page = fittedCoordinates(sheet.drawing, surface.pixelSize());
+                         surface.setCoordinates(page);
+                         // Twips on the screen are 1/1440 inch.
+                         const double unitsPerPixel = page.width() / surface.pixelSize().width();
+                         sheet.fontScale = 1440.0 / (unitsPerPixel * resolution);
+                         drawTrajectorySheet(s, shown, sheet, surface);
+                     });
+                     if (!ok) throw AppError(482);
+                 }});
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QString VideoTrajectoryWindow::screenCopyPrompt()
+{
+    return QStringLiteral(
+        "Impr-écran ou C : Presse-papier ; Alt + Impr-écran ou T : Trajectoire "
+        "seule ; Echap pour annuler ou quitter.");
+}
+
+QString VideoTrajectoryWindow::screenCopyDonePrompt()
+{
+    return QStringLiteral("Copie placée dans le Presse-papier ; Echap pour quitter.");
 }
 
 void VideoTrajectoryWindow::screenCopy()
 {
-    w_.setCommandCode(13);
-    w_.setStatusPrompt(QStringLiteral(
-        "La copie d'écran de la trajectoire n'est pas disponible dans cette version."));
+    w_.setCommandCode(commands::Print);
+    w_.setStatusPrompt(screenCopyPrompt());
+    copyWait_.start();
+    // The keys are read here.
+    activateWindow();
+    setFocus();
+}
+
+void VideoTrajectoryWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (copyWait_.waiting() && screenCopyKey(event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool VideoTrajectoryWindow::screenCopyKey(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if (key == Qt::Key_Escape) {
+        copyWait_.cancel();
+    } else if (key == Qt::Key_I) {
+        copyWait_.go();
+    } else if ((key == Qt::Key_Print && alt) || key == Qt::Key_T) {
+        copyToClipboard(canvas_->surface().image());
+        w_.setStatusPrompt(screenCopyDonePrompt());
+    } else if (key == Qt::Key_Print || key == Qt::Key_C) {
+        copyToClipboard(grab().toImage());
+        w_.setStatusPrompt(screenCopyDonePrompt());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void VideoTrajectoryWindow::copyEnded(bool go)
+{
+    // "I" leaves the status text as it is.
+    if (!go) w_.restoreDefaultPrompt();
 }
 
 void VideoTrajectoryWindow::eraseTrajectory()

@@ -3,10 +3,12 @@
 #include "acquisition/TrajectoryView.h"
 #include "render/acquisition/TrajectoryDrawing.h"
 #include "shell/Dialogs.h"
+#include "ui/printing/PrintWait.h"
 #include "ui/video/trajectory/TrajectoryMenu.h"
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -17,6 +19,7 @@ class QMenuBar;
 namespace vortilo {
 
 class MainWindow;
+class PrinterChooser;
 class Surface;
 class GraphCanvas;
 
@@ -28,6 +31,7 @@ class VideoTrajectoryWindow : public QWidget {
 
 public:
     explicit VideoTrajectoryWindow(MainWindow& window);
+    ~VideoTrajectoryWindow() override;
 
     // The full redraw ("&Rafraîchir"). It establishes the origin of the
     // acquisition: session.frame.chosenOriginX/Y and session.acquisition.anchor
@@ -88,6 +92,13 @@ public:
     void zoomOut();
     void joinPoints();
 
+    // Tests print to a file with their own chooser.
+    void setPrinterChooser(std::unique_ptr<PrinterChooser> chooser);
+    // The screen copy's wait ("&Copie d'écran").
+    const PrintWait& copyWait() const { return copyWait_; }
+    static QString screenCopyPrompt();
+    static QString screenCopyDonePrompt();
+
     // ---- The mouse on the drawing, in its twips ----
     void pressAt(QPointF at, Qt::MouseButton button = Qt::LeftButton);
     void moveTo(QPointF at, Qt::MouseButtons buttons = Qt::LeftButton);
@@ -117,8 +128,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool screenCopyKey(QKeyEvent* event);
+    void copyEnded(bool go);
     void fixDrawingCoordinates();
     QSizeF pictureExtent_;
     QSizeF loadedDrawing_;
@@ -143,6 +157,8 @@ private:
     std::array<QMenu*, kTrajectoryMenuCount> menus_{};
     QPointer<QWidget> video_;
     FileDialogState dialog_;  // the window's own file dialog
+    std::unique_ptr<PrinterChooser> printers_;
+    PrintWait copyWait_;
 
     TrajectoryView view_ = TrajectoryView::BothPoints;
     bool gridOn_ = false;

@@ -3,12 +3,16 @@
 #include "scene/SceneFile.h"
 #include "support/FileBytes.h"
 #include "support/Near.h"
+#include "support/Poppler.h"
 #include "ui/shell/LabelStrip.h"
+#include "ui/support/PdfPrinterChooser.h"
 #include "ui/support/ScriptedWindow.h"
 #include "ui/video/VideoTrajectoryWindow.h"
 #include "ui/video/trajectory/TrajectoryPlacement.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -408,6 +412,113 @@ private slots:
         QCOMPARE(grown.width() / grown.height(), coordinates.width() / coordinates.height());
         f.window->setPictureExtent({100, 100});
         QCOMPARE(f.window->drawingCoordinates(), coordinates);
+    }
+    // Imprimer: the two input boxes with their texts, then the sheet on
+    // white paper, point 1 green and point 2 blue, the title in dark red; a
+    // cancelled box prints no line. The window keeps its own colours.
+    void printSheet()
+    {
+        Fixture f;
+        QTemporaryDir dir;
+        auto record = std::make_shared<PdfPrinterChooser::Record>();
+        f.window->setPrinterChooser(std::make_unique<PdfPrinterChooser>(dir.path(), record));
+        const Colours before = f.session().colours;
+        f.dialogs().queueInput(QStringLiteral("Chute libre"));
+        f.dialogs().queueInputCancel();
+        f.window->action(M::imprimer).trigger();
+
+        const auto& calls = f.dialogs().calls;
+        QCOMPARE(calls.size(), std::size_t(2));
+        QCOMPARE(calls[0].title, QStringLiteral("Copie d'écran"));
+        QCOMPARE(calls[0].defaultText, QStringLiteral("Chute libre"));
+        QCOMPARE(calls[0].text, QStringLiteral("Titre du graphique (50 caractères maxi) : \r\r"
+                                               "Le titre sera affiché en haut du graphique.\r"
+                                               "Cliquer sur Annuler si ne vous ne souhaitez pas "
+                                               "de titre."));
+        QCOMPARE(calls[1].defaultText,
+                 QStringLiteral("Enregistremement vidéo exploité avec Vortilo"));
+        QCOMPARE(calls[1].text,
+                 QStringLiteral("Commentaire du graphique (50 caractères maxi) : \r\r"
+                                "Le commentaire sera affiché en bas du graphique.\r"
+                                "Cliquer sur Annuler si vous ne voulez pas de commentaire."));
+        QCOMPARE(f.main.window->commandCode(), 13);
+        QCOMPARE(f.session().colours.velocity, before.velocity);
+        QCOMPARE(f.session().colours.trajectory, before.trajectory);
+
+        QCOMPARE(record->files.size(), std::size_t(1));
+        const QString text = pdfText(record->files.front());
+        QVERIFY(text.contains(QStringLiteral("Chute libre")));
+        QVERIFY(!text.contains(QStringLiteral("Vortilo")));
+        const QStringList pngs = pdfToPng(record->files.front(), 50);
+        QCOMPARE(pngs.size(), 1);
+        const QImage page(pngs.front());
+        int green = 0, blue = 0, red = 0, grey = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.green() > c.red() + 60 && c.green() > c.blue() + 60) ++green;
+                if (c.blue() > c.red() + 60 && c.blue() > c.green() + 60) ++blue;
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 60) ++red;
+                if (c == QColor(192, 192, 192)) ++grey;
+            }
+        QVERIFY(green > 0);
+        QVERIFY(blue > 0);
+        QVERIFY(red > 10);
+        QCOMPARE(grey, 0);  // white paper, not the window's grey
+    }
+
+    void screenCopyKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("copied");  // "fenêtre", "dessin" or ""
+        QTest::addColumn<QString>("prompt");  // "fait", "défaut" or "attente"
+        QTest::newRow("Impr-écran") << int(Qt::Key_Print) << 0 << "fenêtre"
+                                    << "fait";
+        QTest::newRow("C") << int(Qt::Key_C) << 0 << "fenêtre"
+                           << "fait";
+        QTest::newRow("Alt + Impr-écran") << int(Qt::Key_Print) << int(Qt::AltModifier) << "dessin"
+                                          << "fait";
+        QTest::newRow("T") << int(Qt::Key_T) << 0 << "dessin"
+                           << "fait";
+        QTest::newRow("Echap") << int(Qt::Key_Escape) << 0 << ""
+                               << "défaut";
+        QTest::newRow("I") << int(Qt::Key_I) << 0 << ""
+                           << "attente";
+    }
+
+    // Copie d'écran: the window's image, or the trajectory drawing alone, to
+    // the clipboard; Esc ends the wait with the default prompt, "I" ends it
+    // leaving the status text.
+    void screenCopyKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, copied);
+        QFETCH(QString, prompt);
+        Fixture f;
+        QGuiApplication::clipboard()->clear();
+        f.window->action(M::copieEcran).trigger();
+        QCOMPARE(f.main.window->commandCode(), 13);
+        QCOMPARE(f.main.window->statusPrompt(), VideoTrajectoryWindow::screenCopyPrompt());
+        QTest::keyClick(f.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QImage image = QGuiApplication::clipboard()->image();
+        if (copied == "fenêtre")
+            QCOMPARE(image.size(), f.window->grab().size());
+        else if (copied == "dessin")
+            QCOMPARE(image, f.picture());
+        else
+            QVERIFY(image.isNull());
+        if (prompt == "fait") {
+            QCOMPARE(f.main.window->statusPrompt(), VideoTrajectoryWindow::screenCopyDonePrompt());
+            QCOMPARE(f.window->copyWait().state(), PrintWait::State::Waiting);
+            return;
+        }
+        QTRY_COMPARE(f.main.window->statusPrompt(),
+                     prompt == "défaut" ? MainWindow::defaultPrompt()
+                                        : VideoTrajectoryWindow::screenCopyPrompt());
+        QTRY_COMPARE(f.window->copyWait().state(), PrintWait::State::Idle);
+        QCOMPARE(f.main.window->statusPrompt() == MainWindow::defaultPrompt(), prompt == "défaut");
     }
 };
 

@@ -29,8 +29,8 @@ public:
     const ValuesTableModel* model() const { return model_.get(); }
 
 signals:
-    // "I" or Esc typed on the table: the print wait (Imprimer) reads them
-    // from here once it exists.
+    // "I" or Esc typed on the table: the print and screen-copy waits read
+    // them from here.
     void printWaitKey(int key);
 
 protected:
