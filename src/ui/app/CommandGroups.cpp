@@ -25,6 +25,7 @@
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/simulation/CompareCommands.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
 #include "ui/simulation/params/ParameterCommands.h"
@@ -82,12 +83,13 @@ CommandGroups installCommandGroups(MainWindow& window)
     auto& video = window.addCommands<VideoCommands>(*launcher, *videoTrajectory);
     QObject::connect(&files, &SceneFileCommands::videoFileChosen, &video,
                      &VideoCommands::openChosenVideo);
+    auto& compare = window.addCommands<CompareCommands>(run.driver(), frame);
     redraw.setToolResults(
         [&window](Surface& surface) { drawToolResults(window.session(), surface); });
     return {shared,     frame,       redraw,           drawing,  texts,    deletion,      fields,
             parameters, files,       pendulum,         velocity, friction, centralForces, forces,
             balance,    run,         *launcher,        exports,  graphs,   energyWindow,  tools,
-            energies,   valuesTable, *videoTrajectory, video};
+            energies,   valuesTable, *videoTrajectory, video,    compare};
 }
 
 }  // namespace vortilo

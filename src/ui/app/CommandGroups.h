@@ -5,6 +5,7 @@ namespace vortilo {
 class BalanceCommands;
 class CanvasInteraction;
 class CentralForceCommands;
+class CompareCommands;
 class DeleteCommand;
 class DrawingCommands;
 class EnergyCommands;
@@ -68,6 +69,7 @@ struct CommandGroups {
     ValuesTableCommand& valuesTable;
     VideoTrajectoryWindow& videoTrajectory;
     VideoCommands& video;
+    CompareCommands& compare;
 };
 
 // Plugs every subsystem's command group into the main window: the one place
