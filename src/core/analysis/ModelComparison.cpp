@@ -66,8 +66,9 @@ ModelStart modelStartFrom(const std::vector<ReferencePoint>& r)
         double u[kStartFitPoints], x[kStartFitPoints], y[kStartFitPoints];
         for (std::size_t k = 0; k < m; ++k) {
             u[k] = (r[k].t - r[0].t) / dt;
-            x[k] = r[k].x;
-            y[k] = r[k].y;
+            // From the first point: the fit then works on small numbers.
+            x[k] = r[k].x - r[0].x;
+            y[k] = r[k].y - r[0].y;
         }
         dx = slopeAtStart(u, x, m) / dt;
         dy = slopeAtStart(u, y, m) / dt;
