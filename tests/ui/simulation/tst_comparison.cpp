@@ -158,6 +158,8 @@ void TestComparison::measuredThrowGivesG()
     const double e0 = rms[0] * rms[0], e1 = rms[1] * rms[1], e2 = rms[2] * rms[2];
     const double h = 0.8;
     const double best = 9.8 - h / 2 * (e2 - e0) / (e2 - 2 * e1 + e0);
+    qInfo("RMS deviation for g = 9.0, 9.8, 10.6: %.4g m, %.4g m, %.4g m; best g %.4g N/kg", rms[0],
+          rms[1], rms[2], best);
     VERIFY_NEAR_RELATIVE(best, kG, 0.02);
 
     // The model of 9.8 drawn last, over the measurement: y(t) draws both.
