@@ -2,6 +2,7 @@
 
 #include "acquisition/AcquisitionState.h"
 #include "acquisition/MeasuredPoints.h"
+#include "analysis/ComparisonState.h"
 #include "analysis/MeasureState.h"
 #include "export/ExportState.h"
 #include "forces/ForceList.h"
@@ -54,6 +55,9 @@ struct Session {
     // Video and picture acquisition.
     MeasuredPoints measuredPoints;
     AcquisitionState acquisition;
+
+    // A model compared with the measured trajectory.
+    ComparisonState comparison;
 };
 
 }  // namespace vortilo

@@ -1,6 +1,7 @@
 #include "render/scene/SceneDrawing.h"
 
 #include "render/Surface.h"
+#include "render/analysis/ComparisonDrawing.h"
 #include "render/scene/AnnotationDrawing.h"
 #include "render/scene/FieldSymbols.h"
 #include "render/scene/FrameDrawing.h"
@@ -137,6 +138,7 @@ void drawScene(const Session& s, Surface& surface)
     drawSceneFields(s, surface);
     drawSceneForces(s, surface);
     drawSceneAnnotations(s, surface);
+    drawReferenceSeries(s, surface);
     if (s.params.maxPoints == 0) return;
     drawScenePendulum(s, surface);
     MarkerPainter painter;

@@ -52,9 +52,10 @@ void drawSceneOriginMarker(const Session& session, Surface& surface);
 // The centre of a central force or of a spring, when there is one.
 void drawSceneCentre(const Session& session, Surface& surface);
 
-// Every step above in the redraw's order, with all the stored points at once
-// and nothing after the annotations when no point is allowed (maxPoints 0):
-// the picture the redraw draws inside the area's frame.
+// Every step above in the redraw's order (the measured points of a
+// comparison, render/analysis/ComparisonDrawing.h, after the annotations), with all the stored
+// points at once and nothing after the annotations when no point is allowed (maxPoints 0): the
+// picture the redraw draws inside the area's frame.
 void drawScene(const Session& session, Surface& surface);
 
 // The stored trajectory as plain dots, for the shell's short redraw.

@@ -27,6 +27,7 @@
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/scene/redraw/SceneRedraw.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/simulation/CompareCommands.h"
 #include "ui/simulation/ImpulseFrame.h"
 #include "ui/simulation/RunCommands.h"
 #include "ui/simulation/RunDriver.h"
@@ -90,6 +91,7 @@ CommandGroups installCommandGroups(MainWindow& window)
     // first so that their entries are listed too.
     auto& help = window.addCommands<HelpCommands>();
     QObject::connect(&window, &MainWindow::helpRequested, &help, &HelpCommands::showHelp);
+    auto& compare = window.addCommands<CompareCommands>(run.driver(), frame);
     redraw.setToolResults(
         [&window](Surface& surface) { drawToolResults(window.session(), surface); });
     auto& printing = window.addCommands<PrintCommands>(run.impulseFrame());
@@ -98,7 +100,7 @@ CommandGroups installCommandGroups(MainWindow& window)
     return {shared,     frame,       redraw,           drawing,  texts,    deletion,      fields,
             parameters, files,       pendulum,         velocity, friction, centralForces, forces,
             balance,    run,         *launcher,        exports,  graphs,   energyWindow,  tools,
-            energies,   valuesTable, *videoTrajectory, video,    help,          printing};
+            energies,   valuesTable, *videoTrajectory, video,    help,     printing,      compare};
 }
 
 }  // namespace vortilo

@@ -5,6 +5,7 @@ namespace vortilo {
 class BalanceCommands;
 class CanvasInteraction;
 class CentralForceCommands;
+class CompareCommands;
 class DeleteCommand;
 class DrawingCommands;
 class EnergyCommands;
@@ -72,6 +73,7 @@ struct CommandGroups {
     VideoCommands& video;
     HelpCommands& help;
     PrintCommands& printing;
+    CompareCommands& compare;
 };
 
 // Plugs every subsystem's command group into the main window: the one place

@@ -1,5 +1,7 @@
 #include "ui/export/ExportCommands.h"
 
+#include "analysis/ModelComparison.h"
+#include "export/ComparisonExport.h"
 #include "export/ExportDialog.h"
 #include "export/ExportWriters.h"
 #include "export/MainWindowExport.h"
@@ -42,8 +44,11 @@ void ExportCommands::exportFile(ExportFormat format)
 void ExportCommands::copyToClipboard()
 {
     const Session& s = w_.session();
-    vortilo::copyToClipboard(*QGuiApplication::clipboard(),
-                             clipboardText(mainWindowClipboardTable(s), s.decimalComma));
+    // A model compared with a measurement: the measured points beside it.
+    const QString text = comparisonShowsModel(s)
+                             ? comparisonClipboardText(s, s.decimalComma)
+                             : clipboardText(mainWindowClipboardTable(s), s.decimalComma);
+    vortilo::copyToClipboard(*QGuiApplication::clipboard(), text);
 }
 
 void ExportCommands::showLauncher()

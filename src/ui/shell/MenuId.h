@@ -84,6 +84,7 @@ enum class MenuId {
     mnuarretx,
     mnuarrety,
     mnureinit,
+    mnucompare,
     mnufenetres,
     mnux,
     mnuy,

@@ -105,6 +105,8 @@ const std::vector<MenuEntry>& menuTable()
         {MenuId::mnuarretx, "mnuarretx", "&x", MenuId::mnuarret, commands::StopAt, F::None, "ui/simulation/RunCommands.cpp"},
         {MenuId::mnuarrety, "mnuarrety", "&y", MenuId::mnuarret, commands::StopAt, F::None, "ui/simulation/RunCommands.cpp"},
         {MenuId::mnureinit, "mnureinit", "&Réinitialiser", MenuId::mnutrajectoire, commands::ResetTrajectory, Off, "ui/simulation/RunCommands.cpp"},
+        // Enabled while the store holds a measured trajectory.
+        {MenuId::mnucompare, "mnucompare", "Comparer à la &mesure", MenuId::mnutrajectoire, commands::Trace, Off, "ui/simulation/CompareCommands.cpp"},
 
         // Fenêtres: téta(t) sets its own code (81, then 90).
         {MenuId::mnufenetres, "mnufenetres", "F&enêtres", kMenuBar, kNoCode, Off, ""},

@@ -1,5 +1,6 @@
 #include "ui/simulation/RunDriver.h"
 
+#include "analysis/ModelComparison.h"
 #include "shell/AppError.h"
 #include "shell/CommandCode.h"
 #include "shell/CommandSteps.h"
@@ -68,6 +69,8 @@ void RunDriver::startRun()
 {
     Session& s = w_.session();
     engine_.start();
+    // A model compared with a measurement starts from its first point.
+    startModelRun(s, engine_.isPendulum());
     lastDrawn_ = 0;
     drawNsPerPoint_ = 0;
     adoptPendingColour(s);

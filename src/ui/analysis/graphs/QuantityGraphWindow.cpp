@@ -1,11 +1,14 @@
 #include "ui/analysis/graphs/QuantityGraphWindow.h"
 
 #include "analysis/GraphAssignment.h"
+#include "analysis/ModelComparison.h"
+#include "render/analysis/ComparisonDrawing.h"
 #include "shell/NumberFormat.h"
 #include "ui/analysis/graphs/GraphMenu.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QAction>
+#include <algorithm>
 #include <limits>
 
 namespace vortilo {
@@ -32,7 +35,10 @@ void QuantityGraphWindow::refresh()
     value_.reset();
     if (q == GraphQuantity::None || !startGraph()) return;
     Session& s = w_.session();
-    const double largest = largestMagnitude(s, q, plottedCount());
+    const bool compared = comparisonShowsModel(s);
+    double largest = largestMagnitude(s, q, plottedCount());
+    // The measured points of a comparison share the scale with the model.
+    if (compared) largest = std::max(largest, referenceMagnitude(s, q));
     if (largest == 0) {
         w_.dialogs().message(graphImpossibleMessage(q), QStringLiteral("Fenêtre"),
                              MessageIcon::Warning);
@@ -47,6 +53,8 @@ void QuantityGraphWindow::refresh()
     setWindowTitle(graphCaption(q));
     finishGraph(graphAxisName(q), graphLabel(q),
                 formatNumber(value_->valuePerUnit(), s.formats.shortFormat, s.decimalComma));
+    if (compared)
+        drawReferenceGraph(s, surface(), q, timeAxis()->unitsPerValue(), value_->unitsPerValue());
 }
 
 QPointF QuantityGraphWindow::graphPoint(int i, double t) const

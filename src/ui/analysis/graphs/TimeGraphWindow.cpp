@@ -1,5 +1,6 @@
 #include "ui/analysis/graphs/TimeGraphWindow.h"
 
+#include "analysis/ModelComparison.h"
 #include "render/Surface.h"
 #include "render/analysis/GraphAxesDrawing.h"
 #include "render/scene/GraphMarker.h"
@@ -45,7 +46,13 @@ bool TimeGraphWindow::startGraph()
 {
     showWindow();
     surface().clear();
-    time_ = vortilo::timeAxis(plottedCount(), w_.session().params.dt);
+    const Session& s = w_.session();
+    time_ = vortilo::timeAxis(plottedCount(), s.params.dt);
+    // The measured points of a comparison may last longer than the model.
+    if (comparisonShowsModel(s)) {
+        const double measured = referenceDuration(s);
+        if (measured > plottedCount() * s.params.dt) time_ = vortilo::timeAxis(1, measured);
+    }
     if (!time_) {
         // A blank window shows no scale either.
         timeUnit_->setText(kNoValue);

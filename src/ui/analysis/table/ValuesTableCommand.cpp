@@ -1,5 +1,6 @@
 #include "ui/analysis/table/ValuesTableCommand.h"
 
+#include "analysis/ModelComparison.h"
 #include "analysis/ValuesTableLayout.h"
 #include "shell/CommandCode.h"
 #include "ui/analysis/table/ValuesTable.h"
@@ -63,7 +64,10 @@ void ValuesTableCommand::show()
     window_.canvas()->setPointerShape(Qt::ArrowCursor);
     tools_.untickTools();
 
-    const int rows = valuesTableRowCount(s.trajectory.pointCount, s.runOptions.markerStyle);
+    // A model compared with a measurement lists the measured points.
+    const int rows = comparisonShowsModel(s)
+                         ? int(s.comparison.reference.size()) + 1
+                         : valuesTableRowCount(s.trajectory.pointCount, s.runOptions.markerStyle);
     if (rows <= 1) return;
 
     if (Grid* grid = window_.grid()) grid->hide();
@@ -91,7 +95,9 @@ void ValuesTableCommand::place()
                        table_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     const ValuesTableGeometry g =
         valuesTableGeometry(rows, windowUnits.x(), windowUnits.y(), first);
-    const QPointF size = window_.toPixels(QPointF(g.width, g.height));
+    // The model's columns of a comparison widen the table.
+    const double wider = double(model_->columnCount()) / kValuesTableColumns;
+    const QPointF size = window_.toPixels(QPointF(g.width * wider, g.height));
     const WorldFrame& f = window_.session().frame;
     const QPointF topRight = window_.toPixels(QPointF(f.areaRight, f.areaTop));
     table_->resize(int(size.x() + 0.5), int(size.y() + 0.5));

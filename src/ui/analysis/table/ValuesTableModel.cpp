@@ -1,10 +1,13 @@
 #include "ui/analysis/table/ValuesTableModel.h"
 
+#include "analysis/ModelComparison.h"
 #include "analysis/ValuesTableLayout.h"
 #include "shell/Session.h"
 #include <QBrush>
 #include <QColor>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace vortilo {
@@ -28,10 +31,14 @@ ValuesTableModel::ValuesTableModel(const Session& s, QObject* parent)
     : QAbstractTableModel(parent), step_(valuesTableStep(s.runOptions.markerStyle)),
       pattern_(parseNumberPattern(s.formats.shortFormat)), decimalComma_(s.decimalComma)
 {
+    if (comparisonShowsModel(s)) {
+        fillComparison(s);
+        return;
+    }
     const TrajectoryStore& t = s.trajectory;
     const int n = std::max(0, std::min(t.pointCount, t.capacity()));
     listed_ = n / step_;
-    for (auto& column : values_) column.resize(std::size_t(listed_));
+    for (int c = 0; c < columns_ - 1; ++c) values_[std::size_t(c)].resize(std::size_t(listed_));
     const WorldFrame& f = s.frame;
     for (int r = 0; r < listed_; ++r) {
         const auto k = std::size_t((r + 1) * step_);
@@ -45,6 +52,20 @@ ValuesTableModel::ValuesTableModel(const Session& s, QObject* parent)
     }
 }
 
+void ValuesTableModel::fillComparison(const Session& s)
+{
+    const std::vector<ComparisonRow> rows = comparisonRows(s);
+    step_ = 1;
+    columns_ = kPlainColumns + 3;
+    listed_ = int(rows.size());
+    for (auto& column : values_) column.reserve(rows.size());
+    for (const ComparisonRow& r : rows) {
+        int c = 0;
+        for (double v : {r.x, r.y, r.vx, r.vy, r.ax, r.ay, r.modelX, r.modelY, r.deviation})
+            values_[std::size_t(c++)].push_back(narrowed(v));
+    }
+}
+
 int ValuesTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : listed_ + 1;
@@ -52,24 +73,25 @@ int ValuesTableModel::rowCount(const QModelIndex& parent) const
 
 int ValuesTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kValuesTableColumns;
+    return parent.isValid() ? 0 : columns_;
 }
 
 QString ValuesTableModel::header(int col)
 {
-    static const char* const headers[] = {"N",       "x(m)",     "y(m)",    "vx(m/s)",
-                                          "vy(m/s)", "ax(m/s2)", "ay(m/s2)"};
-    return col >= 0 && col < kValuesTableColumns ? QString::fromLatin1(headers[col]) : QString();
+    static const char* const headers[] = {"N",        "x(m)",     "y(m)",    "vx(m/s)", "vy(m/s)",
+                                          "ax(m/s2)", "ay(m/s2)", "xmod(m)", "ymod(m)", "écart(m)"};
+    return col >= 0 && col < int(std::size(headers)) ? QString::fromUtf8(headers[col]) : QString();
 }
 
 QString ValuesTableModel::cellText(int row, int col) const
 {
     if (row == 0) return header(col);
-    if (row < 1 || row > listed_ || col < 0 || col >= kValuesTableColumns) return {};
+    if (row < 1 || row > listed_ || col < 0 || col >= columns_) return {};
     // With every tenth point listed the number is shown divided by 10.
     if (col == 0) return QString::number(row);
-    return formatNumber(values_[std::size_t(col - 1)][std::size_t(row - 1)], pattern_,
-                        decimalComma_);
+    const float v = values_[std::size_t(col - 1)][std::size_t(row - 1)];
+    if (std::isnan(v)) return {};
+    return formatNumber(v, pattern_, decimalComma_);
 }
 
 QVariant ValuesTableModel::data(const QModelIndex& index, int role) const

@@ -30,14 +30,22 @@ public:
     // The text of a cell, as the view shows it.
     QString cellText(int row, int col) const;
     static QString header(int col);
+    // With a model compared: every measured point, its values, then the
+    // model's position at its time and the distance to it.
+    bool comparing() const { return columns_ > kPlainColumns; }
 
 private:
+    static constexpr int kPlainColumns = 7;
+    void fillComparison(const Session& session);
+
     int step_ = 1;
     int listed_ = 0;
+    int columns_ = kPlainColumns;
     NumberPattern pattern_;
     bool decimalComma_ = true;
-    // Column c - 1 of the value columns, one entry per listed point.
-    std::array<std::vector<float>, 6> values_;
+    // Column c - 1 of the value columns, one entry per listed point (a NaN
+    // is an empty cell: the model has ended).
+    std::array<std::vector<float>, 9> values_;
 };
 
 }  // namespace vortilo

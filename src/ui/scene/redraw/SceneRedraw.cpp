@@ -2,6 +2,7 @@
 
 #include "forces/VectorGeometry.h"
 #include "render/Surface.h"
+#include "render/analysis/ComparisonDrawing.h"
 #include "render/scene/MarkerPainter.h"
 #include "render/scene/SceneDrawing.h"
 #include "render/scene/SceneVectors.h"
@@ -85,7 +86,8 @@ void SceneRedraw::drawSteps(Surface& surface)
                                               drawSceneForces(s_, surface);
                                               placeNextForceAtOrigin();
                                           },
-                                          [&] { drawSceneAnnotations(s_, surface); }},
+                                          [&] { drawSceneAnnotations(s_, surface); },
+                                          [&] { drawReferenceSeries(s_, surface); }},
                                          policy);
     if (!scene) return;
     if (s_.params.maxPoints == 0) {
