@@ -64,6 +64,7 @@ ImageWindow::ImageWindow(MainWindow& window, LauncherWindow& launcher)
 {
     setObjectName(QStringLiteral("traitebmp"));
     setWindowTitle(kTitle);
+    trackingDriver_ = new TrackingDriver(this);
     buildMenus();
     buildControls();
     bindItems();
@@ -73,6 +74,9 @@ ImageWindow::ImageWindow(MainWindow& window, LauncherWindow& launcher)
     roomTimer_.setInterval(kRoomSettle);
     connect(&roomTimer_, &QTimer::timeout, this, &ImageWindow::readForRoom);
     connect(&window, &MainWindow::quitting, this, &QWidget::close);
+    connect(&window, &MainWindow::escapePressed, this, [this] {
+        if (tracking()) endTracking(QStringLiteral("Suivi automatique arrêté (Echap)."));
+    });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableSize() * 0.75);
 }
@@ -162,6 +166,7 @@ void ImageWindow::bindItems()
     auto on = [this](I id, auto handler) {
         connect(&action(id), &QAction::triggered, this, [this, handler] {
             finishRewind();
+            stopTracking();
             handler();
         });
     };
@@ -172,6 +177,7 @@ void ImageWindow::bindItems()
     on(I::mnuhaut, [this] { setYAxisDown(false); });
     on(I::mnubas, [this] { setYAxisDown(true); });
     on(I::mnuorigine, [this] { startOrigin(); });
+    on(I::mnusuiviauto, [this] { startTracking(); });
     on(I::mnuprecedent, [this] { previous(); });
     on(I::mnusuivant, [this] { next(); });
     on(I::mnueffacer, [this] { erase(); });
@@ -458,6 +464,13 @@ void ImageWindow::help()
 
 void ImageWindow::pressAt(QPointF at)
 {
+    // A click while tracking corrects by hand: the tracking gives way.
+    stopTracking();
+    recordPress(at);
+}
+
+void ImageWindow::recordPress(QPointF at)
+{
     const PictureClick click = pointing_.press(at);
     switch (click.kind) {
     case PictureClick::Kind::Nothing: return;
@@ -688,6 +701,7 @@ void ImageWindow::resizeEvent(QResizeEvent* event)
 void ImageWindow::closeEvent(QCloseEvent* event)
 {
     finishRewind();
+    stopTracking();
     w_.session().settings.exportKind = 3;
     QMainWindow::closeEvent(event);
 }
