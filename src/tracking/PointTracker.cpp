@@ -23,6 +23,41 @@ double parabolaPeak(float before, float peak, float after)
     return std::clamp(0.5 * (double(before) - double(after)) / curvature, -0.5, 0.5);
 }
 
+// The top of the correlation around its best pixel, to a fraction of a
+// pixel: a quadratic surface fitted to the 3 x 3 samples around it. A moving
+// object's blur stretches the peak along a slanted ridge, where a parabola
+// along the row and another along the column would each miss the top.
+cv::Point2d peakOffset(const cv::Mat& scores, cv::Point at)
+{
+    const bool inX = at.x > 0 && at.x < scores.cols - 1;
+    const bool inY = at.y > 0 && at.y < scores.rows - 1;
+    auto z = [&](int i, int j) { return double(scores.at<float>(at.y + j, at.x + i)); };
+    if (inX && inY) {
+        double b = 0, c = 0, xx = 0, yy = 0;
+        for (int k = -1; k <= 1; ++k) {
+            b += z(1, k) - z(-1, k);
+            c += z(k, 1) - z(k, -1);
+            xx += z(1, k) + z(-1, k) - 2 * z(0, k);
+            yy += z(k, 1) + z(k, -1) - 2 * z(k, 0);
+        }
+        b /= 6;
+        c /= 6;
+        const double d = xx / 6, f = yy / 6;  // halves of the second derivatives
+        const double e = (z(1, 1) - z(1, -1) - z(-1, 1) + z(-1, -1)) / 4;
+        const double det = 4 * d * f - e * e;
+        if (d < 0 && f < 0 && det > 0) {
+            const double x = (-2 * f * b + e * c) / det;
+            const double y = (-2 * d * c + e * b) / det;
+            if (std::abs(x) <= 1 && std::abs(y) <= 1) return {x, y};
+        }
+    }
+    // Flat or one-sided: a parabola along each direction that has room.
+    double dx = 0, dy = 0;
+    if (inX) dx = parabolaPeak(float(z(-1, 0)), float(z(0, 0)), float(z(1, 0)));
+    if (inY) dy = parabolaPeak(float(z(0, -1)), float(z(0, 0)), float(z(0, 1)));
+    return {dx, dy};
+}
+
 constexpr std::size_t kHistory = 3;
 // Grey levels of spread below which a square shows nothing to follow.
 constexpr double kLeastSpread = 2;
@@ -129,19 +164,14 @@ Match PointTracker::Impl::search(const GreyPicture& grey, cv::Point2d around, in
     const cv::Mat window = grey.region(inside);
     cv::Mat scores;
     cv::matchTemplate(window, square, scores, cv::TM_CCOEFF_NORMED);
-    double top = 0;
+    double peak = 0;
     cv::Point at;
-    cv::minMaxLoc(scores, nullptr, &top, nullptr, &at);
+    cv::minMaxLoc(scores, nullptr, &peak, nullptr, &at);
     // A flat window (a uniform wall) gives no number at all.
-    if (!std::isfinite(top)) return best;
-    double dx = 0, dy = 0;
-    if (at.x > 0 && at.x < scores.cols - 1)
-        dx = parabolaPeak(scores.at<float>(at.y, at.x - 1), scores.at<float>(at.y, at.x),
-                          scores.at<float>(at.y, at.x + 1));
-    if (at.y > 0 && at.y < scores.rows - 1)
-        dy = parabolaPeak(scores.at<float>(at.y - 1, at.x), scores.at<float>(at.y, at.x),
-                          scores.at<float>(at.y + 1, at.x));
-    best.score = top;
+    if (!std::isfinite(peak)) return best;
+    const cv::Point2d offset = peakOffset(scores, at);
+    const double dx = offset.x, dy = offset.y;
+    best.score = peak;
     best.centre = {inside.x + at.x + radius + dx, inside.y + at.y + radius + dy};
     // On the window's border the true peak may lie further out; on the
     // picture's border it cannot.

@@ -15,10 +15,10 @@ struct TrackerSettings {
     int templateRadius = 0;
     // Below this correlation (1 = the same picture) the object is taken as
     // lost: hidden, out of the picture or blurred beyond recognition.
-    double minScore = 0.6;
+    double minScore = 0.5;
     // At or above this one the square is refreshed from the new picture, so
     // that it follows an object that turns, grows or blurs.
-    double refreshScore = 0.85;
+    double refreshScore = 0.7;
     // Share of the new picture in a refreshed square.
     double refreshWeight = 0.25;
     // Least margin searched around the predicted position.

@@ -25,7 +25,8 @@ struct ThrownBallScene {
     int noise = 0;         // grey levels of sensor noise, either way
     double postWidth = 0;  // a post standing in front of the ball's path
     double postX = 300;
-    QRectF panel;  // a panel hiding the ball completely
+    double spin = 0.01;  // radians per image
+    QRectF panel;        // a panel hiding the ball completely
     quint32 seed = 7;
 
     // Image n: thrown to the right, up, then falling.
@@ -95,7 +96,7 @@ inline QImage thrownBallImage(const ThrownBallScene& s, const QImage& background
         QImage shot = background.copy();
         QPainter p(&shot);
         p.setRenderHint(QPainter::Antialiasing);
-        drawThrownBall(p, s.centre(t), s.radiusAt(t), 0.05 * t);
+        drawThrownBall(p, s.centre(t), s.radiusAt(t), s.spin * t);
         shots.push_back(std::move(shot));
     }
     QImage image(s.size, QImage::Format_RGB32);
