@@ -7,11 +7,12 @@
 #include "tracking/PointTracker.h"
 #include "tracking/ThrownBall.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QProcess>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <vector>
 
 using namespace vortilo;
@@ -84,23 +85,31 @@ void BM_TrackImage720p(benchmark::State& state)
 BENCHMARK(BM_TrackImage720p)->Unit(benchmark::kMillisecond);
 
 // The decoder's next image of the same pictures, as the window steps on.
+// The decoder keeps the frames it decoded: it is opened again for each pass
+// so that every image is really decoded.
 void BM_DecodeNextImage720p(benchmark::State& state)
 {
     const QString path = encodedVideo();
-    VideoOpenResult opened = VideoFile::open(path);
-    if (!opened.video) {
-        state.SkipWithError("no test video (ffmpeg with libx264 is needed)");
-        return;
-    }
-    VideoFile& video = *opened.video;
+    std::unique_ptr<VideoFile> video;
     int n = 0;
     for (auto _ : state) {
-        if (!video.seek(n)) {
+        if (!video || n == video->frameCount()) {
+            state.PauseTiming();
+            VideoOpenResult opened = VideoFile::open(path);
+            video = std::move(opened.video);
+            n = 0;
+            state.ResumeTiming();
+            if (!video) {
+                state.SkipWithError("no test video (ffmpeg with libx264 is needed)");
+                return;
+            }
+        }
+        if (!video->seek(n)) {
             state.SkipWithError("a frame could not be decoded");
             return;
         }
-        benchmark::DoNotOptimize(video.currentPicture());
-        n = (n + 1) % video.frameCount();
+        benchmark::DoNotOptimize(video->currentPicture());
+        ++n;
     }
     state.SetItemsProcessed(state.iterations());
 }
