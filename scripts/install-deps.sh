@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+  libopencv-imgproc-dev
   libbenchmark-dev libboost-dev
   clang-format clang libclang-rt-dev lld
   fonts-liberation fontconfig poppler-utils

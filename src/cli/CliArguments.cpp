@@ -3,6 +3,7 @@
 #include "scene/SceneFile.h"
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace vortilo {
 
@@ -14,6 +15,8 @@ const QString kUsage = QStringLiteral(
     "                          [--pendulum LONGUEUR,ANGLE]\n"
     "              vortilo-cli probe VIDÉO\n"
     "              vortilo-cli frame VIDÉO N -o IMAGE.png\n"
+    "              vortilo-cli track VIDÉO --scale X1,Y1,X2,Y2,LONGUEUR --at N:X,Y[,X2,Y2]\n"
+    "                          [--to M] -o SORTIE.vid\n"
     "\n"
     "run : ouvre la scène SCÈNE (fichier .dat ou .tra) comme la commande Ouvrir,\n"
     "lance le tracé de la trajectoire sans temporisation ni dessin, puis enregistre\n"
@@ -29,6 +32,13 @@ const QString kUsage = QStringLiteral(
     "frame : enregistre l'image N de la vidéo VIDÉO (0 = la première image du\n"
     "fichier) telle que la fenêtre vidéo la montre, dans le fichier IMAGE.png.\n"
     "\n"
+    "track : suit automatiquement l'objet pointé en (X,Y) sur l'image N de la\n"
+    "vidéo (l'image 0 du pointage), image après image jusqu'à l'image M (par défaut\n"
+    "la dernière), et enregistre le pointage dans SORTIE.vid comme la fenêtre\n"
+    "Trajectoire. --scale donne les deux extrémités d'un objet de longueur connue et\n"
+    "sa longueur en m ; deux points X,Y,X2,Y2 pour un pointage à 2 points. Positions\n"
+    "en pixels de l'image depuis son coin haut gauche, avec un point décimal.\n"
+    "\n"
     "  -o SORTIE                  fichier à écrire (pour run, nom terminé par « tra »)\n"
     "  --format FORMAT            xls (Excel), rrr (Regressi pour Dos/Généris),\n"
     "                             rw3 (Regressi pour Windows), txt (Synchronie) ou\n"
@@ -38,6 +48,9 @@ const QString kUsage = QStringLiteral(
     "                             un point décimal ; obligatoire pour tracer une scène\n"
     "                             de pendule simple, les fichiers de scène ne les\n"
     "                             gardant pas\n"
+    "  --scale X1,Y1,X2,Y2,L      échelle du suivi (pixels, longueur en m)\n"
+    "  --at N:X,Y                 image de départ et position de l'objet (pixels)\n"
+    "  --to M                     dernière image suivie\n"
     "  -h, --help                 affiche cette aide\n");
 
 struct FormatName {
@@ -69,7 +82,66 @@ QString parseProblem(const QCommandLineParser& parser)
     return QStringLiteral("valeur manquante après ") + (m.hasMatch() ? m.captured(1) : QString());
 }
 
-// probe VIDEO, frame VIDEO N -o IMAGE.png.
+// "a,b,c": numbers with a decimal point, `count` of them.
+std::optional<std::vector<double>> numbers(const QString& text, int count)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != count) return std::nullopt;
+    std::vector<double> values;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const double v = part.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v)) return std::nullopt;
+        values.push_back(v);
+    }
+    return values;
+}
+
+// track VIDEO --scale X1,Y1,X2,Y2,LENGTH --at N:X,Y[,X2,Y2] [--to M] -o OUT.vid.
+QString parseTrackOptions(CliOptions& o, const QCommandLineParser& parser,
+                          const QCommandLineOption& scale, const QCommandLineOption& at,
+                          const QCommandLineOption& to)
+{
+    if (!parser.isSet(scale))
+        return QStringLiteral("échelle manquante (--scale X1,Y1,X2,Y2,LONGUEUR)");
+    const auto s = numbers(parser.value(scale), 5);
+    if (!s)
+        return QStringLiteral("échelle illisible : ") + parser.value(scale) +
+               QStringLiteral(" (exemple : --scale 100,400,300,400,0.5)");
+    o.scaleStart = QPointF((*s)[0], (*s)[1]);
+    o.scaleEnd = QPointF((*s)[2], (*s)[3]);
+    o.scaleLength = (*s)[4];
+    o.scaleLengthText = parser.value(scale).section(QLatin1Char(','), 4).trimmed();
+    if (o.scaleStart == o.scaleEnd)
+        return QStringLiteral("les deux extrémités de l'échelle sont confondues");
+    if (!(o.scaleLength > 1e-40 && o.scaleLength < 1e40))
+        return QStringLiteral("longueur de l'échelle incorrecte : ") + o.scaleLengthText;
+
+    if (!parser.isSet(at)) return QStringLiteral("position de départ manquante (--at N:X,Y)");
+    const QString start = parser.value(at);
+    const QString frame = start.section(QLatin1Char(':'), 0, 0);
+    const QString where = start.section(QLatin1Char(':'), 1);
+    bool ok = false;
+    o.frame = frame.trimmed().toInt(&ok);
+    auto xy = numbers(where, 2);
+    if (!xy) xy = numbers(where, 4);
+    if (!ok || o.frame < 0 || !start.contains(QLatin1Char(':')) || !xy)
+        return QStringLiteral("position de départ illisible : ") + start +
+               QStringLiteral(" (exemple : --at 0:120.5,310)");
+    o.points.clear();
+    for (std::size_t i = 0; i + 1 < xy->size(); i += 2)
+        o.points.emplace_back((*xy)[i], (*xy)[i + 1]);
+
+    if (parser.isSet(to)) {
+        o.lastFrame = parser.value(to).toInt(&ok);
+        if (!ok || o.lastFrame <= o.frame)
+            return QStringLiteral("dernière image incorrecte : ") + parser.value(to) +
+                   QStringLiteral(" (elle doit suivre l'image de départ)");
+    }
+    return {};
+}
+
+// probe VIDEO, frame VIDEO N -o IMAGE.png, track VIDEO ... -o OUT.vid.
 CliParse parseVideoCommand(CliOptions o, const QStringList& arguments)
 {
     CliParse result;
@@ -79,7 +151,12 @@ CliParse parseVideoCommand(CliOptions o, const QStringList& arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     parser.addOption(help);
     const bool frame = o.command == CliCommand::Frame;
-    if (frame) parser.addOption(output);
+    const bool track = o.command == CliCommand::Track;
+    const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("ÉCHELLE"));
+    const QCommandLineOption at(QStringLiteral("at"), QString(), QStringLiteral("N:X,Y"));
+    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("M"));
+    if (frame || track) parser.addOption(output);
+    if (track) parser.addOptions({scale, at, to});
     if (!parser.parse(QStringList{QStringLiteral("vortilo-cli")} + arguments.mid(1))) {
         result.problem = parseProblem(parser);
         return result;
@@ -98,6 +175,12 @@ CliParse parseVideoCommand(CliOptions o, const QStringList& arguments)
     if (o.video.isEmpty()) {
         result.problem = QStringLiteral("fichier vidéo manquant");
         return result;
+    }
+    if (track) {
+        o.output = parser.value(output);
+        result.problem = parseTrackOptions(o, parser, scale, at, to);
+        if (result.problem.isEmpty() && o.output.isEmpty())
+            result.problem = QStringLiteral("fichier de sortie manquant (-o)");
     }
     if (frame) {
         bool ok = false;
@@ -136,8 +219,11 @@ CliParse parseCliArguments(const QStringList& arguments)
         o.command = CliCommand::Run;
     else if (command == QLatin1String("export"))
         o.command = CliCommand::Export;
-    else if (command == QLatin1String("probe") || command == QLatin1String("frame")) {
-        o.command = command == QLatin1String("probe") ? CliCommand::Probe : CliCommand::Frame;
+    else if (command == QLatin1String("probe") || command == QLatin1String("frame") ||
+             command == QLatin1String("track")) {
+        o.command = command == QLatin1String("probe")   ? CliCommand::Probe
+                    : command == QLatin1String("frame") ? CliCommand::Frame
+                                                        : CliCommand::Track;
         return parseVideoCommand(o, arguments);
     } else {
         result.problem = QStringLiteral("commande inconnue : ") + command;

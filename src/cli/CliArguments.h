@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace vortilo {
 
-enum class CliCommand { Run, Export, Probe, Frame };
+enum class CliCommand { Run, Export, Probe, Frame, Track };
 // The export formats numbered as exportKind; the clipboard text last.
 enum class CliExportFormat {
     Excel = 1,
@@ -24,7 +26,14 @@ struct CliOptions {
     CliExportFormat format = CliExportFormat::Excel;
     bool run = false;  // export: run the scene first
     QString video;     // probe, frame
-    int frame = 0;     // frame: 0 = the file's first picture
+    int frame = 0;     // frame: 0 = the file's first picture; track: the frame of image 0
+    // track: the scale segment's ends (pixels) and its real length (m), the
+    // point or points on image 0 (pixels), the last frame (-1: the video's).
+    QPointF scaleStart, scaleEnd;
+    double scaleLength = 0;
+    QString scaleLengthText;
+    std::vector<QPointF> points;
+    int lastFrame = -1;
 };
 
 struct CliParse {

@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "cli/CliArguments.h"
+#include "cli/CliTrack.h"
 #include "cli/CliVideo.h"
 #include "export/ExportFile.h"
 #include "export/ExportWriters.h"
@@ -171,6 +172,7 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
     const CliCommand command = parsed.options->command;
     if (command == CliCommand::Probe || command == CliCommand::Frame)
         return runVideoCommand(*parsed.options, out, err);
+    if (command == CliCommand::Track) return runTrackCommand(*parsed.options, out, err);
     return runCommand(*parsed.options, out, err);
 }
 

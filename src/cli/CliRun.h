@@ -20,6 +20,7 @@ inline constexpr int kExitBadArguments = 2;
 //   ".dat" scene, run first with --run), byte for byte as the window writes
 //   it; "clip" writes the text the window puts on the clipboard.
 // vortilo-cli probe VIDEO, vortilo-cli frame VIDEO N -o IMAGE.png: see CliVideo.h.
+// vortilo-cli track VIDEO ... -o OUT.vid: see CliTrack.h.
 // arguments excludes the program name. Messages go to err, in French.
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
 

@@ -1,6 +1,8 @@
+#include "acquisition/VidFile.h"
 #include "media/VideoFile.h"
 #include "media/VideoMaker.h"
 #include "support/CliProcess.h"
+#include "tracking/ThrownBall.h"
 
 #include <QFile>
 #include <QProcess>
@@ -9,6 +11,7 @@
 
 using namespace vortilo;
 using namespace vortilo::test;
+using vortilo::test::ThrownBallScene;
 
 class TestCliVideo : public QObject {
     Q_OBJECT
@@ -19,6 +22,7 @@ private slots:
     void frameIsThePictureTheWindowShows();
     void refusesBadVideosAndNumbers_data();
     void refusesBadVideosAndNumbers();
+    void trackWritesTheVidFile();
 
 private:
     QTemporaryDir dir_;
@@ -97,6 +101,32 @@ void TestCliVideo::refusesBadVideosAndNumbers_data()
     QTest::newRow("no output") << QStringList{"frame", "bar.mp4", "3"} << 2
                                << "fichier de sortie manquant";
     QTest::newRow("no video") << QStringList{"probe"} << 2 << "fichier vidéo manquant";
+    const QStringList track{"track", "bar.mp4", "--scale", "10,10,110,10,1", "--at", "0:40,60"};
+    QTest::newRow("track without output") << track << 2 << "fichier de sortie manquant";
+    QTest::newRow("track without scale")
+        << QStringList{"track", "bar.mp4", "--at", "0:40,60", "-o", "out.png"} << 2
+        << "échelle manquante";
+    QTest::newRow("track with a flat scale")
+        << QStringList{"track", "bar.mp4", "--scale", "10,10,10,10,1",
+                       "--at",  "0:40,60", "-o",      "out.png"}
+        << 2 << "confondues";
+    QTest::newRow("track without start")
+        << QStringList{"track", "bar.mp4", "--scale", "10,10,110,10,1", "-o", "out.png"} << 2
+        << "position de départ manquante";
+    QTest::newRow("track start unreadable")
+        << QStringList{"track", "bar.mp4", "--scale", "10,10,110,10,1",
+                       "--at",  "40,60",   "-o",      "out.png"}
+        << 2 << "position de départ illisible";
+    QTest::newRow("track start off the picture")
+        << QStringList{"track", "bar.mp4",  "--scale", "10,10,110,10,1",
+                       "--at",  "0:400,60", "-o",      "out.png"}
+        << 2 << "hors de l'image";
+    QTest::newRow("track past the end")
+        << track + QStringList{"--to", "60", "-o", "out.png"} << 2 << "images 0 à 59";
+    QTest::newRow("track of a text file")
+        << QStringList{"track", "notes.txt", "--scale", "10,10,110,10,1",
+                       "--at",  "0:40,60",   "-o",      "out.png"}
+        << 1 << "n'est pas une vidéo lisible";
     QTest::newRow("unwritable output")
         << QStringList{"frame", "bar.mp4", "3", "-o", "nowhere/out.png"} << 1
         << "écriture impossible";
@@ -118,6 +148,60 @@ void TestCliVideo::refusesBadVideosAndNumbers()
     QVERIFY2(o.err.contains(message), qPrintable(o.err));
     QVERIFY(o.out.isEmpty());
     QVERIFY(!QFile::exists(path("out.png")));
+}
+
+void TestCliVideo::trackWritesTheVidFile()
+{
+    // A ball thrown across a 320 x 240 film of 70 images; it leaves the
+    // picture by the right edge at about image 63.
+    ThrownBallScene scene;
+    scene.size = QSize(320, 240);
+    scene.radius = 12;
+    scene.frames = 70;
+    scene.noise = 4;
+    const QImage background = thrownBallBackground(scene);
+    for (int n = 0; n < scene.frames; ++n)
+        QVERIFY(thrownBallImage(scene, background, n)
+                    .save(path(QStringLiteral("ball%1.png").arg(n, 3, 10, QLatin1Char('0')))));
+    const QString video = path("ball.mp4");
+    QVERIFY(ffmpeg({"-framerate", "25", "-i", path("ball%03d.png"), "-c:v", "libx264", "-crf", "18",
+                    "-pix_fmt", "yuv420p"},
+                   video));
+    const QPointF start = scene.centre(0);
+    const QStringList args{"track",   video,
+                           "--scale", "10,200,110,200,0.5",
+                           "--at",    QStringLiteral("0:%1,%2").arg(start.x()).arg(start.y())};
+
+    const QString vid = path("lancer.vid");
+    CliOutcome o = runCli(args + QStringList{"--to", "40", "-o", vid});
+    QCOMPARE(o.status, 0);
+    QVERIFY2(o.err.isEmpty(), qPrintable(o.err));
+    QCOMPARE(o.out, QStringLiteral("41 images pointées enregistrées dans %1\n").arg(vid));
+    VidContents c = readVidFile(vid);
+    QVERIFY(c.onePoint);
+    QCOMPARE(c.pointCount, 41);
+    QCOMPARE(c.dt, 0.04);
+    // Picture units are 15 per pixel at this size: 100 pixels are 0.5 m.
+    QCOMPARE(c.metresPerUnit, 0.5 / 1500);
+    QCOMPARE(c.scaleSegment.x1, 150.0);
+    QCOMPARE(c.scaleSegment.x2, 1650.0);
+    const double metresPerPixel = c.metresPerUnit * 15;
+    for (int n = 0; n <= 40; ++n) {
+        const QPointF at(c.images[n].x1 / metresPerPixel, c.images[n].y1 / metresPerPixel);
+        const QPointF d = at - scene.centre(n);
+        QVERIFY2(std::hypot(d.x(), d.y()) < 1, qPrintable(QString::number(n)));
+    }
+    QVERIFY(!c.images[41].hasPoint1());
+
+    // To the end: the ball leaves the picture; what was tracked is kept.
+    const QString rest = path("sortie.vid");
+    o = runCli(args + QStringList{"-o", rest});
+    QCOMPARE(o.status, 1);
+    QVERIFY2(o.err.contains("arrêté à l'image") && o.err.contains("sort de l'image"),
+             qPrintable(o.err));
+    c = readVidFile(rest);
+    QVERIFY2(c.pointCount > 55 && c.pointCount < 66, qPrintable(QString::number(c.pointCount)));
+    QVERIFY(o.err.contains(QStringLiteral("arrêté à l'image %1 ").arg(c.pointCount)));
 }
 
 QTEST_GUILESS_MAIN(TestCliVideo)

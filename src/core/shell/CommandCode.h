@@ -69,6 +69,7 @@ inline constexpr int ModifyOrigin = 98;
 inline constexpr int Video1 = 100;
 inline constexpr int Video2 = 101;
 inline constexpr int Video3 = 102;
+inline constexpr int Tracking = 103;  // "Suivi automatique" of the video and image windows
 inline constexpr int Images1 = 105;
 inline constexpr int Images2 = 106;
 }  // namespace commands

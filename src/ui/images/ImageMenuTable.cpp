@@ -25,6 +25,8 @@ const std::vector<ImageMenuEntry>& imageMenuTable()
         {I::mnuhaut, "mnuhaut", "y vers le &Haut", I::mnuorientation, F::Checked},
         {I::mnubas, "mnubas", "y vers le &Bas", I::mnuorientation, F::Checkable},
         {I::mnuorigine, "mnuorigine", "&Origine", I::mnuinitialiser, Off},
+        {I::mnusep_suivi, "mnusep_suivi", "-", I::mnuinitialiser, F::None},
+        {I::mnusuiviauto, "mnusuiviauto", "Suivi &automatique", I::mnuinitialiser, F::None},
         {I::mnuprecedent, "mnuprecedent", "&Précédent", Bar, Off},
         {I::mnusuivant, "mnusuivant", "&Suivant", Bar, Off},
         {I::mnueffacer, "mnueffacer", "&Effacer", Bar, Off},

@@ -17,6 +17,8 @@ enum class ImageMenuId {
     mnuhaut,
     mnubas,
     mnuorigine,
+    mnusep_suivi,
+    mnusuiviauto,
     mnuprecedent,
     mnusuivant,
     mnueffacer,

@@ -65,6 +65,7 @@ ImageWindow::ImageWindow(MainWindow& window, LauncherWindow& launcher)
 {
     setObjectName(QStringLiteral("traitebmp"));
     setWindowTitle(kTitle);
+    trackingDriver_ = new TrackingDriver(this);
     buildMenus();
     buildControls();
     bindItems();
@@ -74,6 +75,9 @@ ImageWindow::ImageWindow(MainWindow& window, LauncherWindow& launcher)
     roomTimer_.setInterval(kRoomSettle);
     connect(&roomTimer_, &QTimer::timeout, this, &ImageWindow::readForRoom);
     connect(&window, &MainWindow::quitting, this, &QWidget::close);
+    connect(&window, &MainWindow::escapePressed, this, [this] {
+        if (tracking()) endTracking(QStringLiteral("Suivi automatique arrêté (Echap)."));
+    });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableSize() * 0.75);
 }
@@ -163,6 +167,7 @@ void ImageWindow::bindItems()
     auto on = [this](I id, auto handler) {
         connect(&action(id), &QAction::triggered, this, [this, handler] {
             finishRewind();
+            stopTracking();
             handler();
         });
     };
@@ -173,6 +178,7 @@ void ImageWindow::bindItems()
     on(I::mnuhaut, [this] { setYAxisDown(false); });
     on(I::mnubas, [this] { setYAxisDown(true); });
     on(I::mnuorigine, [this] { startOrigin(); });
+    on(I::mnusuiviauto, [this] { startTracking(); });
     on(I::mnuprecedent, [this] { previous(); });
     on(I::mnusuivant, [this] { next(); });
     on(I::mnueffacer, [this] { erase(); });
@@ -469,6 +475,13 @@ void ImageWindow::keyPressEvent(QKeyEvent* event)
 
 void ImageWindow::pressAt(QPointF at)
 {
+    // A click while tracking corrects by hand: the tracking gives way.
+    stopTracking();
+    recordPress(at);
+}
+
+void ImageWindow::recordPress(QPointF at)
+{
     const PictureClick click = pointing_.press(at);
     switch (click.kind) {
     case PictureClick::Kind::Nothing: return;
@@ -699,6 +712,7 @@ void ImageWindow::resizeEvent(QResizeEvent* event)
 void ImageWindow::closeEvent(QCloseEvent* event)
 {
     finishRewind();
+    stopTracking();
     w_.session().settings.exportKind = 3;
     QMainWindow::closeEvent(event);
 }

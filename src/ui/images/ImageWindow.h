@@ -2,12 +2,15 @@
 
 #include "acquisition/ImagePointing.h"
 #include "shell/Dialogs.h"
+#include "tracking/PointTracker.h"
 #include "ui/images/ImageMenuTable.h"
+#include "ui/video/TrackingDriver.h"
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -58,6 +61,13 @@ public:
     void calculate(SurfaceShape shape);
     void handOver(PointChoice which);
     void help();
+    // "Suivi &automatique": from the picture shown, once pointed, the object
+    // is found on each next picture and recorded as "&Suivant" and a click
+    // would, one picture per tick of the tracking driver.
+    void startTracking();
+    void stopTracking();
+    bool tracking() const;
+    TrackingDriver& trackingDriver() const { return *trackingDriver_; }
 
     // ---- Pointer, picture units ----
     void pressAt(QPointF at);
@@ -105,6 +115,12 @@ private:
     void stepMessage(const PictureStep& step, const QString& failure);
     PictureFiles files(QString& failure);
     void updatePointer();
+    // A press on the picture, by the user or by the tracking.
+    void recordPress(QPointF at);
+    bool trackNextPicture();
+    void endTracking(const QString& message);
+    // Picture units per pixel of the picture shown (decoded at its shown size).
+    double unitsPerShownPixel() const;
 
     MainWindow& w_;
     LauncherWindow& launcher_;
@@ -126,6 +142,8 @@ private:
     int shownFirstPoint1_ = 1;
     bool shownOriginLabel_ = true;
     bool wasMinimised_ = false;
+    TrackingDriver* trackingDriver_ = nullptr;
+    std::vector<PointTracker> trackers_;
 };
 
 }  // namespace vortilo

@@ -25,6 +25,8 @@ const std::vector<VideoMenuEntry>& videoMenuTable()
         {M::raideur, "mnuraideur", "&k", M::parametres, F::None},
         {M::options, "mnuoptions", "&Options", M::initialiser, F::None},
         {M::reinitialiser, "mnureinitialiser", "&Réinitialiser", M::initialiser, F::None},
+        {M::sep_suivi, "mnusep_suivi", "-", M::initialiser, F::None},
+        {M::suiviauto, "mnusuiviauto", "Suivi &automatique", M::initialiser, F::None},
         {M::aligner, "mnualigner", "&Aligner", M::aligner, F::Disabled},
         {M::alignx, "mnualignx", "Axe &x", M::aligner, F::None},
         {M::aligny, "mnualigny", "Axe &y", M::aligner, F::None},

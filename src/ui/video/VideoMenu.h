@@ -23,6 +23,8 @@ enum class VideoMenuId {
     raideur,
     options,
     reinitialiser,
+    sep_suivi,
+    suiviauto,
     aligner,
     alignx,
     aligny,

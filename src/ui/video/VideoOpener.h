@@ -19,16 +19,6 @@ struct OpenedVideo {
 // pictures drawn by the test in the tests.
 using VideoOpener = std::function<OpenedVideo(const QString& path)>;
 
-// The time between two frames of the file: its measured mean interval (a
-// phone's 30 or 60 images/s, or the mean of a variable rate), else its frame
-// rate, else the 25 images/s of the old video files.
-inline double frameIntervalOf(const VideoProbe& probe)
-{
-    if (probe.meanIntervalSeconds > 0) return probe.meanIntervalSeconds;
-    if (probe.frameRate > 0) return 1 / probe.frameRate;
-    return 0.04;
-}
-
 // Opens files with VideoFile.
 inline OpenedVideo openVideoFile(const QString& path)
 {

@@ -63,6 +63,7 @@ VideoWindow::VideoWindow(MainWindow& window, VideoTrajectoryWindow& trajectory,
         return QProcess::startDetached(program, args);
     };
 
+    trackingDriver_ = new TrackingDriver(this);
     buildMenus();
     buildControls();
     bindMenus();
@@ -73,6 +74,10 @@ VideoWindow::VideoWindow(MainWindow& window, VideoTrajectoryWindow& trajectory,
 
     // Quit closes the window; minimising the main window takes it along.
     connect(&window, &MainWindow::quitting, this, &QWidget::close);
+    // Esc stops the tracking wherever the focus is.
+    connect(&window, &MainWindow::escapePressed, this, [this] {
+        if (tracking()) endTracking(QStringLiteral("Suivi automatique arrêté (Echap)."));
+    });
     connect(&window, &MainWindow::minimised, this, [this] {
         if (isVisible()) showMinimized();
     });
@@ -199,6 +204,10 @@ void VideoWindow::keyPressEvent(QKeyEvent* event)
         help();
         return;
     }
+    if (event->key() == Qt::Key_Escape && tracking()) {
+        endTracking(QStringLiteral("Suivi automatique arrêté (Echap)."));
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -232,6 +241,7 @@ OpenedVideo VideoWindow::openChecked(const QString& path)
 void VideoWindow::load(OpenedVideo video, const QString& path, int frameStep)
 {
     Session& s = w_.session();
+    stopTracking();
     source_ = std::move(video.source);
     probe_ = video.probe;
     AcquisitionState& a = s.acquisition;

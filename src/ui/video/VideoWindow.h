@@ -4,12 +4,15 @@
 #include "export/ExportTable.h"
 #include "render/ImageSurface.h"
 #include "shell/Dialogs.h"
+#include "tracking/PointTracker.h"
+#include "ui/video/TrackingDriver.h"
 #include "ui/video/VideoMenu.h"
 #include "ui/video/VideoOpener.h"
 #include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -72,6 +75,13 @@ public:
     void handOver(PointChoice which);
     void closeWindows();
     void help();
+    // "Suivi &automatique": from the last image pointed, the object is found
+    // on each next image and recorded as a click there, one image per tick
+    // of the tracking driver, until the end of the video, a stop of the
+    // tracker, Esc or any other command.
+    void startTracking();
+    void stopTracking();
+    bool tracking() const;
 
     // ---- Gestures (picture units) and navigation ----
     void pressAt(QPointF units);
@@ -95,6 +105,8 @@ public:
     const PointingState& pointing() const { return state_; }
     FrameRange frameRange() const;
     bool hasVideo() const { return source_ != nullptr; }
+    TrackingDriver& trackingDriver() const { return *trackingDriver_; }
+    QStatusBar& statusBar() const { return *status_; }
     void setProgramStarter(ProgramStarter starter) { starter_ = std::move(starter); }
     void setOpener(VideoOpener opener) { opener_ = std::move(opener); }
 
@@ -153,6 +165,15 @@ private:
     std::array<QLabel*, 3> values_{};
     QStatusBar* status_ = nullptr;
     std::array<QLabel*, 5> panels_{};
+
+    // One step of the automatic tracking: false when it ends.
+    bool trackNextImage();
+    // The image the tracking starts from (its points known), or -1.
+    int trackingStartImage() const;
+    std::vector<QPointF> pointedPixels(int image, QSize picture) const;
+    void endTracking(const QString& message);
+    TrackingDriver* trackingDriver_ = nullptr;
+    std::vector<PointTracker> trackers_;
 };
 
 }  // namespace vortilo

@@ -27,10 +27,16 @@ void VideoWindow::bindMenus()
 {
     using M = VideoMenuId;
     auto on = [this](M id, auto handler) {
-        if (QMenu* m = menus_[static_cast<std::size_t>(id)])
+        if (QMenu* m = menus_[static_cast<std::size_t>(id)]) {
             connect(m, &QMenu::aboutToShow, this, handler);
-        else
-            connect(&action(id), &QAction::triggered, this, handler);
+            return;
+        }
+        // Any command ends a tracking under way first: it would otherwise
+        // go on recording into what the command changes.
+        connect(&action(id), &QAction::triggered, this, [this, handler] {
+            stopTracking();
+            handler();
+        });
     };
     on(M::ouvrir, [this] { openAnother(); });
     on(M::echelle, [this] { startScale(); });
@@ -45,6 +51,7 @@ void VideoWindow::bindMenus()
     on(M::raideur, [this] { askStiffness(); });
     on(M::options, [this] { askStep(); });
     on(M::reinitialiser, [this] { restart(); });
+    on(M::suiviauto, [this] { startTracking(); });
     on(M::aligner, [this] { w_.restoreDefaultPrompt(); });
     on(M::alignx, [this] { align(true); });
     on(M::aligny, [this] { align(false); });
@@ -242,6 +249,8 @@ void VideoWindow::help()
 
 void VideoWindow::pressAt(QPointF units)
 {
+    // A click while tracking corrects by hand: the tracking gives way.
+    stopTracking();
     if (state_.measureMode) {
         state_.scaleAnchor = units;
         return;
@@ -337,12 +346,14 @@ void VideoWindow::highlightImage()
 
 void VideoWindow::nextImage()
 {
+    stopTracking();
     stepForward(w_.session(), state_, frameRange());
     showSteppedImage();
 }
 
 void VideoWindow::previousImage()
 {
+    stopTracking();
     stepBackward(w_.session(), state_, frameRange());
     showSteppedImage();
 }
@@ -364,6 +375,7 @@ void VideoWindow::showSteppedImage()
 
 void VideoWindow::imageNumberEntered()
 {
+    stopTracking();
     Session& s = w_.session();
     QString text = imageNumber_->text().trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));

@@ -109,6 +109,7 @@ private slots:
     void rulerFeedsTheCalculators();
     void clicksOnALargePhotoShownSmaller();
     void exportsAndHandsOver();
+    void trackingPointsTheNextPictures();
 };
 
 // Every row of the table is an item with its caption, under its parent.
@@ -344,6 +345,30 @@ void TstImageWindow::exportsAndHandsOver()
     QVERIFY(t.vx[5] > 0);
     f.images->action(ImageMenuId::mnupremierpoint).trigger();
     QCOMPARE(t.pointCount, kPictures);
+}
+
+// "Suivi automatique" from image 0: Suivant and a click on the ball, done by
+// the tracker on each next picture until the last one.
+void TstImageWindow::trackingPointsTheNextPictures()
+{
+    Fixture f;
+    Session& s = f.session();
+    f.open();
+    f.setScale();
+    f.point(1);
+    f.images->action(ImageMenuId::mnusuiviauto).trigger();
+    QCOMPARE(s.commandCode, 103);
+    QVERIFY(f.images->tracking());
+    for (int t = 0; t < 100 && f.images->tracking(); ++t) QCoreApplication::processEvents();
+    QVERIFY(!f.images->tracking());
+    QVERIFY2(f.messages().isEmpty(), qPrintable(f.messages().join('|')));
+    QCOMPARE(f.images->pointing().lastIndex(), kPictures - 1);
+    for (int i = 1; i < kPictures; ++i) {
+        const PointedImage p = s.measuredPoints.at(i);
+        const QPointF d = QPointF(p.x1, p.y1) / kMetresPerPixel - ball(i);
+        QVERIFY2(std::hypot(d.x(), d.y()) < 1, qPrintable(QString::number(i)));
+    }
+    QVERIFY(f.window->statusPrompt().contains(QStringLiteral("dernière image")));
 }
 
 QTEST_MAIN(TstImageWindow)

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -76,6 +77,25 @@ struct Fixture : testing::ScriptedWindow {
         for (int n = first; n <= last; ++n) click(BallVideo::ballUnits(n));
     }
     QString value(int i) const { return video->valueLabel(i).text(); }
+    // Image i's point 1 in picture units (the scale is 1 m per 1500 units).
+    QPointF pointedUnits(int i)
+    {
+        return QPointF(session().measuredPoints.at(i).x1 * 1500,
+                       session().measuredPoints.at(i).y1 * 1500);
+    }
+    // Runs the tracking driver until it stops (at most `ticks` passes of the
+    // event loop); the progress messages shown meanwhile.
+    QStringList runTracking(int ticks = 1000)
+    {
+        QStringList shown;
+        QObject guard;
+        QObject::connect(&video->statusBar(), &QStatusBar::messageChanged, &guard,
+                         [&shown](const QString& m) {
+                             if (!m.isEmpty()) shown << m;
+                         });
+        for (int t = 0; t < ticks && video->tracking(); ++t) QCoreApplication::processEvents();
+        return shown;
+    }
     double metres(double units) { return units / 1500; }
 };
 
@@ -107,6 +127,8 @@ private slots:
     void comments();
     void missingEditorIsAskedFor();
     void tableurShowsTheLauncher();
+    void trackingFollowsTheBallToTheEnd();
+    void escapeStopsTrackingAndTheEdgeStopsIt();
 };
 
 void TestVideoWindow::menuCaptions()
@@ -139,6 +161,8 @@ void TestVideoWindow::menuCaptions()
                                   "    &k",
                                   "  &Options",
                                   "  &Réinitialiser",
+                                  "  -",
+                                  "  Suivi &automatique",
                                   "&Aligner",
                                   "  Axe &x",
                                   "  Axe &y",
@@ -689,6 +713,73 @@ void TestVideoWindow::tableurShowsTheLauncher()
     f.trigger(M::fermer);
     QVERIFY(!f.video->isVisible());
     QCOMPARE(f.session().settings.exportKind, 4);
+}
+
+void TestVideoWindow::trackingFollowsTheBallToTheEnd()
+{
+    Fixture f(18);
+    Session& s = f.session();
+    f.openVideo();
+    f.setScale();
+    // Nothing pointed yet: the tracking says what to do first.
+    f.trigger(M::suiviauto);
+    QVERIFY(!f.video->tracking());
+    QCOMPARE(f.dialogs->messages().size(), size_t(1));
+    QVERIFY(f.dialogs->messages()[0].text.startsWith(QStringLiteral("Pointer d'abord")));
+    f.dialogs->calls.clear();
+
+    f.click(BallVideo::ballUnits(0));
+    f.trigger(M::suiviauto);
+    QCOMPARE(s.commandCode, 103);
+    QVERIFY(f.video->tracking());
+    const QStringList progress = f.runTracking();
+    QVERIFY(!f.video->tracking());
+    QVERIFY(f.dialogs->messages().empty());
+    // One progress message per image, in the window's status bar.
+    QCOMPARE(progress.size(), 17);
+    QCOMPARE(progress.last(),
+             QStringLiteral("Suivi automatique : image 17 sur 17 (Echap pour arrêter)"));
+    QVERIFY(f.video->statusBar().currentMessage().isEmpty());
+    QCOMPARE(s.trajectory.pointCount, 18);
+    for (int n = 1; n < 18; ++n) {
+        const QPointF d = f.pointedUnits(n) - BallVideo::ballUnits(n);
+        QVERIFY2(std::hypot(d.x(), d.y()) < 15, qPrintable(QString::number(n)));
+    }
+    // Recorded as clicks: the labels show the last image, its mark is drawn.
+    QCOMPARE(f.value(2), formatNumber(17 / 30.0, s.formats.valueFormat, true));
+}
+
+void TestVideoWindow::escapeStopsTrackingAndTheEdgeStopsIt()
+{
+    Fixture f(40);
+    Session& s = f.session();
+    f.openVideo();
+    f.setScale();
+    f.pointBall(0, 1);
+    f.trigger(M::suiviauto);
+    f.runTracking(3);
+    QTest::keyClick(f.video, Qt::Key_Escape);
+    QVERIFY(!f.video->tracking());
+    const int stoppedAt = s.trajectory.pointCount;
+    QVERIFY(stoppedAt > 2 && stoppedAt < 10);
+    QVERIFY(f.dialogs->messages().empty());
+
+    // Started again from the last image pointed; the ball falls out of the
+    // picture at image 21: a stop with its reason, no point beside the ball.
+    f.trigger(M::suiviauto);
+    f.runTracking();
+    QVERIFY(!f.video->tracking());
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.size(), size_t(1));
+    QVERIFY2(messages[0].text.contains(QStringLiteral("sort de l'image")),
+             qPrintable(messages[0].text));
+    QVERIFY(s.trajectory.pointCount >= 19 && s.trajectory.pointCount <= 21);
+    for (int n = 1; n < s.trajectory.pointCount; ++n) {
+        const QPointF d = f.pointedUnits(n) - BallVideo::ballUnits(n);
+        QVERIFY2(std::hypot(d.x(), d.y()) < 15, qPrintable(QString::number(n)));
+    }
+    // The image where it stopped waits for a click.
+    QCOMPARE(s.measuredPoints.currentImage, s.trajectory.pointCount);
 }
 
 QTEST_MAIN(TestVideoWindow)
