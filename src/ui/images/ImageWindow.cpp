@@ -468,6 +468,10 @@ void ImageWindow::keyPressEvent(QKeyEvent* event)
         help();
         return;
     }
+    if (event->key() == Qt::Key_Escape && tracking()) {
+        endTracking(QStringLiteral("Suivi automatique arrêté (Echap)."));
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -7,7 +7,6 @@
 #include "shell/CommandCode.h"
 #include "ui/shell/MainWindow.h"
 
-#include <QKeyEvent>
 #include <QStatusBar>
 
 namespace vortilo {
@@ -33,15 +32,6 @@ void ImageWindow::endTracking(const QString& message)
     statusBar()->clearMessage();
     trackers_.clear();
     w_.setStatusPrompt(message);
-}
-
-void ImageWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && tracking()) {
-        endTracking(QStringLiteral("Suivi automatique arrêté (Echap)."));
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 double ImageWindow::unitsPerShownPixel() const
