@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev libboost-dev
   clang-format clang libclang-rt-dev lld
   fonts-liberation fontconfig
+  dpkg-dev
 )
 
 missing=()

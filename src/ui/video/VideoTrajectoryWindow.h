@@ -73,6 +73,8 @@ public:
 
     // ---- Commands (bound to the items) ----
     void openFile();
+    // "&Ouvrir" without the dialog: the ".vid" file named (from the command line).
+    void openFileNamed(const QString& path);
     void saveFile();
     void printDrawing();
     void screenCopy();
@@ -119,6 +121,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // After a ".vid" file was read: the window shows it.
+    void showOpenedFile();
     void fixDrawingCoordinates();
     QSizeF pictureExtent_;
     QSizeF loadedDrawing_;
