@@ -10,7 +10,7 @@ packages=(
   libbenchmark-dev libboost-dev
   clang-format clang libclang-rt-dev lld
   fonts-liberation fontconfig
-  dpkg-dev
+  dpkg-dev file
 )
 
 missing=()

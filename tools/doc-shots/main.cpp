@@ -34,6 +34,8 @@
 #include <QThread>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace vortilo;
 

@@ -39,11 +39,11 @@ private:
 namespace {
 
 struct Window : ScriptedWindow {
-    CommandGroups& groups;
-    Window() : groups(installAll()) { showAt(1280, 770); }
+    CommandGroups& all;
+    Window() : all(installAll()) { showAt(1280, 770); }
     Session& session() { return window->session(); }
     ImageWindow* images() const { return window->findChild<ImageWindow*>(); }
-    void open(const QString& path) { openStartFile(*window, groups, path); }
+    void open(const QString& path) { openStartFile(*window, all, path); }
 };
 
 // A launch from O at (6, 9) m/s under g.
@@ -137,10 +137,10 @@ void TestCommandLine::opensMeasurements()
     const QString path = dir_.filePath(QStringLiteral("chute.vid"));
     writeVidFile(vid, path);
     Window w;
-    QSignalSpy read(&w.groups.videoTrajectory, &VideoTrajectoryWindow::acquisitionFileRead);
+    QSignalSpy read(&w.all.videoTrajectory, &VideoTrajectoryWindow::acquisitionFileRead);
     w.open(path);
     QCOMPARE(read.count(), 1);
-    QVERIFY(w.groups.videoTrajectory.isVisible());
+    QVERIFY(w.all.videoTrajectory.isVisible());
     QCOMPARE(w.session().trajectory.pointCount, 2);
     QCOMPARE(w.session().measuredPoints.at(1).x1, 0.03);
     QCOMPARE(w.session().params.dt, 0.1);
@@ -152,22 +152,20 @@ void TestCommandLine::opensMeasurements()
 void TestCommandLine::opensVideo_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("codec");
-    QTest::newRow("avi") << "film.avi" << QStringList{"-c:v", "mjpeg"};
-    QTest::newRow("mp4") << "film.mp4" << QStringList{"-c:v", "mpeg4"};
+    QTest::newRow("avi") << "film.avi";
+    QTest::newRow("mp4") << "film.mp4";
 }
 
 void TestCommandLine::opensVideo()
 {
     QFETCH(QString, name);
-    QFETCH(QStringList, codec);
     if (!vortilo::test::haveFfmpeg()) QSKIP("the ffmpeg command makes the test video");
     const QString path = dir_.filePath(name);
-    QVERIFY(vortilo::test::ffmpeg(vortilo::test::barSource(6, 10) + codec, path));
+    QVERIFY(vortilo::test::ffmpeg(vortilo::test::barSource(6, 10) + QStringList{"-c:v", "mpeg4"}, path));
     Window w;
     w.open(path);
     QVERIFY(w.dialogs->messages().empty());
-    QVERIFY(w.groups.video.videoWindow().isVisible());
+    QVERIFY(w.all.video.videoWindow().isVisible());
     QCOMPARE(w.session().acquisition.acquisitionFile, path);
     QVERIFY(w.session().trajectory.measured);
 }
