@@ -236,7 +236,10 @@ void video(const QString& folder)
         return;
     }
     Program p;
-    openStartFile(*p.window, *p.groups, film);
+    // Chosen from its own folder, so that the window names the file alone.
+    QDir::setCurrent(folder);
+    p.dialogs->queueFile(QStringLiteral("chute.avi"));
+    p.trigger(MenuId::mnuvideo);
     VideoWindow& v = p.groups->video.videoWindow();
     if (!v.hasVideo()) {
         fail("le film ne s'ouvre pas");
@@ -310,7 +313,7 @@ int main(int argc, char** argv)
         std::fputs("Utilisation : vortilo-doc-shots DOSSIER\n", stderr);
         return 2;
     }
-    outputFolder = QString::fromLocal8Bit(argv[1]);
+    outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(outputFolder);
     QTemporaryDir scratch;
     if (!scratch.isValid()) return 1;

@@ -161,7 +161,8 @@ void TestCommandLine::opensVideo()
     QFETCH(QString, name);
     if (!vortilo::test::haveFfmpeg()) QSKIP("the ffmpeg command makes the test video");
     const QString path = dir_.filePath(name);
-    QVERIFY(vortilo::test::ffmpeg(vortilo::test::barSource(6, 10) + QStringList{"-c:v", "mpeg4"}, path));
+    QVERIFY(vortilo::test::ffmpeg(vortilo::test::barSource(6, 10) + QStringList{"-c:v", "mpeg4"},
+                                  path));
     Window w;
     w.open(path);
     QVERIFY(w.dialogs->messages().empty());
