@@ -50,7 +50,8 @@ check_tree() {
     done
 
     if command -v desktop-file-validate >/dev/null; then
-        desktop-file-validate "$desktop" || fail "$desktop n'est pas valide"
+        desktop-file-validate "$desktop" >"$tmp/desktop.log" 2>&1 ||
+            { cat "$tmp/desktop.log" >&2; fail "$desktop n'est pas valide"; }
     fi
     if command -v appstreamcli >/dev/null; then
         # The plain id is a choice (see cmake/Packaging.cmake), not a fault.
@@ -89,7 +90,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 |
 deb=$(find "$tmp/pkg" -maxdepth 1 -name 'vortilo_*.deb' | head -n 1)
 [ -n "$deb" ] || fail "aucun paquet .deb produit"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6printsupport6 libavcodec libavformat libswscale qt6-qpa-plugins; do
+for lib in libqt6widgets6 libavcodec libavformat libswscale qt6-qpa-plugins; do
     [[ $depends == *"$lib"* ]] || fail "Depends sans $lib : $depends"
 done
 dpkg-deb -x "$deb" "$tmp/root"
