@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -44,8 +45,14 @@ int main(int argc, char** argv)
     QStringList raw;
     for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
     const vortilo::StartArguments early = vortilo::parseStartArguments(raw);
+    // A wrong option may be one of Qt's own (-platform...), only known once
+    // Qt has taken its own; a line without options is wrong at once.
+    const bool noOption = std::none_of(raw.begin() + 1, raw.end(), [](const QString& a) {
+        return a.startsWith(QLatin1Char('-'));
+    });
     if (early.action == vortilo::StartAction::Help ||
-        early.action == vortilo::StartAction::Version) {
+        early.action == vortilo::StartAction::Version ||
+        (early.action == vortilo::StartAction::Error && noOption)) {
         answeredWithoutWindow(early, exitCode);
         return exitCode;
     }
