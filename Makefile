@@ -4,12 +4,13 @@
 # undefined-behaviour sanitizers, with the fuzz targets, and runs every test
 # there (-O1 with line tables only: enough for the sanitizers' stack traces,
 # and much quicker to build); `make fuzz FUZZ_SECONDS=600` runs each fuzz target that long.
+# `make package` builds the Debian package (build/vortilo_VERSION_ARCH.deb).
 BUILD ?= build
 SAN_BUILD ?= build-san
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test build deps configure bench format clean sanitize san-build fuzz
+.PHONY: run test build deps configure bench format clean sanitize san-build fuzz package
 
 run: build
 	./$(BUILD)/bin/vortilo
@@ -42,6 +43,9 @@ sanitize: san-build
 
 fuzz: san-build
 	./scripts/run-fuzz.sh $(SAN_BUILD) $(FUZZ_SECONDS)
+
+package: build
+	cd $(BUILD) && cpack
 
 bench: build
 	./scripts/run-benchmarks.sh $(BUILD)

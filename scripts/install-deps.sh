@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev libboost-dev
   clang-format clang libclang-rt-dev lld
   fonts-liberation fontconfig poppler-utils
+  dpkg-dev file
 )
 
 missing=()

@@ -27,7 +27,6 @@ VideoCommands::~VideoCommands() = default;
 
 void VideoCommands::videoCommand()
 {
-    Session& s = w_.session();
     Dialogs& d = w_.dialogs();
     w_.setCommandCode(commands::Video1);
     QString path;
@@ -39,6 +38,13 @@ void VideoCommands::videoCommand()
                                      path = dialog.fileName;
                                  }});
     if (!chosen || path.isEmpty()) return;
+    openVideo(path);
+}
+
+void VideoCommands::openVideo(const QString& path)
+{
+    Session& s = w_.session();
+    Dialogs& d = w_.dialogs();
     // A file that cannot be decoded leaves the scene as it was.
     OpenedVideo video = video_->openChecked(path);
     if (!video.source) return;

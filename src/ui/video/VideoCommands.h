@@ -23,6 +23,8 @@ public:
     ~VideoCommands() override;
 
     void videoCommand();
+    // "&Vidéo" without the dialog: the video named (from the command line).
+    void openVideo(const QString& path);
     // A video picked by "&Ouvrir": the scene file command has already set
     // dt and the trajectory.
     void openChosenVideo(const QString& path, int frameStep);

@@ -21,6 +21,7 @@
 #include "ui/video/trajectory/TrajectoryPlacement.h"
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -405,8 +406,21 @@ void VideoTrajectoryWindow::setTwoPointMode(bool twoPoints)
 
 void VideoTrajectoryWindow::openFile()
 {
-    Session& s = w_.session();
-    if (!openAcquisitionFile(s, w_.dialogs(), dialog_)) return;
+    if (!openAcquisitionFile(w_.session(), w_.dialogs(), dialog_)) return;
+    showOpenedFile();
+}
+
+void VideoTrajectoryWindow::openFileNamed(const QString& path)
+{
+    if (!readAcquisitionFile(w_.session(), w_.dialogs(), path)) return;
+    // The next "&Ouvrir" or "&Enregistrer" starts from this file.
+    dialog_.fileName = path;
+    dialog_.fileTitle = QFileInfo(path).fileName();
+    showOpenedFile();
+}
+
+void VideoTrajectoryWindow::showOpenedFile()
+{
     gridOn_ = false;
     refreshMenus();
     drawAxesSign();

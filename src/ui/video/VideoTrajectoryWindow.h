@@ -77,6 +77,8 @@ public:
 
     // ---- Commands (bound to the items) ----
     void openFile();
+    // "&Ouvrir" without the dialog: the ".vid" file named (from the command line).
+    void openFileNamed(const QString& path);
     void saveFile();
     void printDrawing();
     void screenCopy();
@@ -133,6 +135,8 @@ protected:
 private:
     bool screenCopyKey(QKeyEvent* event);
     void copyEnded(bool go);
+    // After a ".vid" file was read: the window shows it.
+    void showOpenedFile();
     void fixDrawingCoordinates();
     QSizeF pictureExtent_;
     QSizeF loadedDrawing_;

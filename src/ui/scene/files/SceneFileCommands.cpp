@@ -9,6 +9,7 @@
 #include "ui/shell/ValuesPanel.h"
 #include "ui/simulation/params/ParameterDialog.h"
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <optional>
 
@@ -93,20 +94,37 @@ void SceneFileCommands::open()
     Dialogs& d = window_.dialogs();
     FileDialogState& dialog = s.mainDialog;
 
+    prepareOpen();
+    const bool chosen = runSteps(d, {[&] { d.openFile(dialog); }});
+    if (!chosen) return;
+    openChosen(dialog.fileName);
+}
+
+void SceneFileCommands::openNamed(const QString& path)
+{
+    FileDialogState& dialog = window_.session().mainDialog;
+    prepareOpen();
+    // As if the dialog had chosen it: the next dialog starts from it.
+    dialog.fileName = path;
+    dialog.fileTitle = QFileInfo(path).fileName();
+    openChosen(path);
+}
+
+void SceneFileCommands::prepareOpen()
+{
+    Session& s = window_.session();
     if (window_.isSimplified()) window_.setSimplified(false);
     s.trajectory.measured = false;
-    const bool chosen = runSteps(d, {[&] {
-                                     dialog.filter = sceneOpenFilter;
-                                     s.settings.exportKind = kSavedKindData;
-                                     dialog.filterIndex = 1;
-                                     d.openFile(dialog);
-                                 }});
-    if (!chosen) return;
+    s.mainDialog.filter = sceneOpenFilter;
+    s.settings.exportKind = kSavedKindData;
+    s.mainDialog.filterIndex = 1;
+}
 
-    const QString path = dialog.fileName;
+void SceneFileCommands::openChosen(const QString& path)
+{
     switch (openedFileKind(path)) {
     case OpenedFileKind::Unknown:
-        d.message(unknownFormatMessage, unknownFormatTitle, MessageIcon::Warning);
+        window_.dialogs().message(unknownFormatMessage, unknownFormatTitle, MessageIcon::Warning);
         return;
     case OpenedFileKind::Video: openVideo(path); return;
     case OpenedFileKind::Image: openImage(path); return;

@@ -22,6 +22,8 @@ public:
 
     void save();
     void open();
+    // "&Ouvrir" without the dialog: the file named (from the command line).
+    void openNamed(const QString& path);
 
 signals:
     // A video ("avi", "mpg", "m1v"): dt is 0.04 s per image times frameStep
@@ -33,6 +35,8 @@ signals:
     void imageFileChosen(const QString& path);
 
 private:
+    void prepareOpen();
+    void openChosen(const QString& path);
     void openVideo(const QString& path);
     void openImage(const QString& path);
     void openScene(const QString& path);

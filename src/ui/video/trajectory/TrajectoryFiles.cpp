@@ -62,7 +62,11 @@ bool saveAcquisitionFile(Session& session, Dialogs& dialogs, FileDialogState& di
 bool openAcquisitionFile(Session& session, Dialogs& dialogs, FileDialogState& dialog)
 {
     if (!runSteps(dialogs, {[&] { chooseFile(dialogs, dialog, false); }})) return false;
-    const QString path = dialog.fileName;
+    return readAcquisitionFile(session, dialogs, dialog.fileName);
+}
+
+bool readAcquisitionFile(Session& session, Dialogs& dialogs, const QString& path)
+{
     std::optional<VidContents> read;
     runSteps(dialogs, {[&] {
                  fileStep(dialogs, [&] {

@@ -20,5 +20,8 @@ bool saveAcquisitionFile(Session& session, Dialogs& dialogs, FileDialogState& di
 // Reads a .vid file into the session; false (the session untouched) when
 // nothing was read.
 bool openAcquisitionFile(Session& session, Dialogs& dialogs, FileDialogState& dialog);
+// The same without the dialog: the file named (a file opened from the
+// command line).
+bool readAcquisitionFile(Session& session, Dialogs& dialogs, const QString& path);
 
 }  // namespace vortilo
