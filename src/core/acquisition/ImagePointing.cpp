@@ -297,6 +297,8 @@ void ImagePointing::handOver(PointChoice which)
     handOverPositions(s_.trajectory, positions, s_.params.dt);
     s_.frame.originX = s_.frame.originY = 0;
     s_.trajectory.measured = true;
+    // A new measurement: the reference of a comparison was the one before.
+    s_.comparison = {};
 }
 
 }  // namespace vortilo

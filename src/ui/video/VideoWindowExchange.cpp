@@ -95,6 +95,8 @@ void VideoWindow::handOver(PointChoice which)
 
     s.frame.originX = s.frame.originY = 0;
     s.trajectory.measured = true;
+    // A new measurement: the reference of a comparison was the one before.
+    s.comparison = {};
     handOverPositions(
         s.trajectory,
         relativePositions(s.measuredPoints, which, s.trajectory.pointCount, origin.x(), origin.y()),

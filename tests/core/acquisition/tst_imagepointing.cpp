@@ -46,7 +46,9 @@ private slots:
         Fixture f;
         f.pointImages(5);
         QCOMPARE(f.p.lastIndex(), 4);
+        f.s.comparison.active = true;
         f.p.handOver(PointChoice::First);
+        QVERIFY(!f.s.comparison.active);
         QCOMPARE(f.s.trajectory.pointCount, 5);
         QVERIFY(f.s.trajectory.measured);
         QCOMPARE(f.s.trajectory.x[1], 0.0);

@@ -547,7 +547,12 @@ void TestVideoWindow::handOver()
         QCOMPARE(s.measuredPoints.size(), 0);
     }
     f.pointBall(0, 3);
+    // A comparison with an earlier measurement ends with the new one.
+    s.comparison.active = true;
+    s.comparison.reference.resize(2);
     f.trigger(M::premierpoint);
+    QVERIFY(!s.comparison.active);
+    QVERIFY(s.comparison.reference.empty());
 
     const QPointF o = pickOrigin ? origin : BallVideo::ballUnits(0);
     QCOMPARE(s.trajectory.pointCount, 4);
