@@ -55,8 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian leaves the X11 platform plugin to a recommended package: without it
 # the window cannot open at all.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Qt's French texts for the standard buttons ("Oui", "Annuler").
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's French texts for the standard buttons ("Oui", "Annuler"), and
+# xdg-open, the default browser of the documentation.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 # The debugging line tables would make up most of the package.
 set(CPACK_STRIP_FILES ON)
 # Quick to build; dpkg reads it since Debian 12.
