@@ -12,6 +12,8 @@ packages=(
   clang-format clang libclang-rt-dev lld
   fonts-liberation fontconfig poppler-utils
   dpkg-dev file
+  libgsl-dev libmuparser-dev libxlsxwriter-dev libexiv2-dev libimage-exiftool-perl
+  python3-numpy python3-pandas python3-matplotlib python3-openpyxl
 )
 
 missing=()
