@@ -4,18 +4,22 @@
 #include "media/VideoIndex.h"
 
 extern "C" {
+#include <libavutil/avstring.h>
 #include <libavutil/display.h>
 #include <libavutil/imgutils.h>
 }
 
-#include <QFile>
-#include <QFileInfo>
+#include "shell/LocalFileName.h"
+
+#include <QDir>
 #include <QLocale>
 #include <QTransform>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sys/mman.h>
+#include <sys/stat.h>
 
 namespace vortilo {
 
@@ -35,8 +39,10 @@ constexpr size_t kMinCacheFrames = 32;
 constexpr size_t kSpareBuffers = 4;
 // A damaged file stops the scan after this many read errors in a row.
 constexpr int kMaxReadErrors = 32;
-// More frames than this (about 46 h at 30 images/s) are not indexed.
-constexpr size_t kMaxFrames = 5'000'000;
+// Once this many packets are read, and as often again, the count the whole
+// file would hold is estimated from the bytes read so far: an absurd file
+// (millions of tiny frames) is refused then rather than at the limit.
+constexpr size_t kEstimateEvery = 100'000;
 // Packets the decoder may refuse in a row before a seek gives up.
 constexpr int kMaxDecodeErrors = 64;
 
@@ -72,11 +78,29 @@ QString unreadable(const QString& why)
     return QStringLiteral("Ce fichier n'est pas une vidéo lisible : ") + why;
 }
 
-QString libavText(int error)
+// The demuxers of the containers cameras, phones and editors write, and of
+// the raw streams of cameras that write none. None of them reads another
+// file: playlists (hls), lists of files (concat) and the like stay out.
+constexpr const char* kAllowedDemuxers = "mov,avi,mpeg,mpegts,matroska,h264,hevc,mpegvideo,m4v";
+
+// Demuxers that read the files a list names: said as such when refused.
+constexpr const char* kListDemuxers = "hls,concat,dash,image2";
+
+bool allowedDemuxer(const AVInputFormat* format)
 {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(error, text, sizeof text);
-    return QString::fromUtf8(text);
+    return format && av_match_list(format->name, kAllowedDemuxers, ',') > 0;
+}
+
+// What went wrong, in French: libav's own texts are English.
+QString libavProblem(int error)
+{
+    if (error == AVERROR(ENOMEM)) return QStringLiteral("mémoire insuffisante.");
+    if (error == AVERROR(EACCES) || error == AVERROR(EPERM))
+        return QStringLiteral("lecture non autorisée.");
+    if (error == AVERROR(EIO) || error == AVERROR(EBUSY))
+        return QStringLiteral("erreur de lecture du fichier.");
+    if (error == AVERROR_EOF) return QStringLiteral("fichier tronqué.");
+    return QStringLiteral("format inconnu ou fichier endommagé.");
 }
 
 // Clockwise quarter turns to apply, from the display matrix (or the old
@@ -117,8 +141,8 @@ struct VideoFile::Impl {
     PacketPtr packet{av_packet_alloc()};
     FramePtr frame{av_frame_alloc()};
     ScalerPtr scaler;
-    const SwsContext* configured = nullptr;
-    int configuredColours = -1;
+    // What the scaler's colour tables were set for: its geometry and colours.
+    std::array<int, 6> configured{};
     int stream = -1;
     AVRational timeBase{1, 1};
     VideoIndex index;
@@ -136,46 +160,92 @@ struct VideoFile::Impl {
     int lastOut = -1;
     bool positioned = false;
     bool flushed = false;
+    int64_t partOffset = 0;  // of the last packet read, when the timestamps restart
 
     QByteArray fileName;
+    size_t maxFrames = kMaxVideoFrames;
+    QSize referenceSize;    // the first decoded picture's: every other is fitted in it
+    QString refusedFormat;  // the demuxer found, when it is not one we allow
 
     QString openStream(const QString& path);
+    int probeFormat(const AVInputFormat*& found);
     int openFormat();
     QString openDecoder();
     QString scanPackets();
+    QString tooLong() const;
+    bool absurdlyLong(size_t packetsRead) const;
+    void noteSize(const AVPacket* p, int frame, QSize& last);
     QString describe();
     bool seekTo(int n);
     bool restartAt(int point);
     bool decodeTo(int n, int acceptIndex, bool keepAll);
     int placeFrame(const AVFrame* f);
     QImage convert(const AVFrame* f);
+    bool scale(const AVFrame* f, QImage& image);
     QImage takeBuffer(int width, int height);
     void remember(int n, const QImage& image);
 };
 
 QString VideoFile::Impl::openStream(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) return unreadable(QStringLiteral("fichier introuvable."));
+    struct stat info = {};
+    if (!statFileName(path, info)) return unreadable(QStringLiteral("fichier introuvable."));
     // A pipe or a device could block the program for ever.
-    if (!info.isFile()) return unreadable(QStringLiteral("ce n'est pas un fichier ordinaire."));
-    if (info.size() == 0) return unreadable(QStringLiteral("le fichier est vide."));
-    fileName = QFile::encodeName(path);
+    if (!S_ISREG(info.st_mode))
+        return unreadable(QStringLiteral("ce n'est pas un fichier ordinaire."));
+    if (info.st_size == 0) return unreadable(QStringLiteral("le fichier est vide."));
+    // Always through the file protocol: a name such as "concat:a|b" is a
+    // file name here, never a protocol. The name's own bytes, UTF-8 or not.
+    fileName = "file:" + fileNameBytes(QDir::current().absoluteFilePath(path));
     const int err = openFormat();
-    if (err < 0)
-        return unreadable(QStringLiteral("format inconnu ou fichier endommagé (") + libavText(err) +
-                          QStringLiteral(")."));
+    if (!refusedFormat.isEmpty()) {
+        if (av_match_list(refusedFormat.toUtf8().constData(), kListDemuxers, ',') > 0)
+            return unreadable(QStringLiteral("c'est une liste d'autres fichiers (« %1 »), que "
+                                             "Vortilo n'ouvre pas.")
+                                  .arg(refusedFormat));
+        return unreadable(
+            QStringLiteral("le format « %1 » n'est pas un format vidéo pris en charge.")
+                .arg(refusedFormat));
+    }
+    if (err < 0) return unreadable(libavProblem(err));
     if (stream < 0) return unreadable(QStringLiteral("il ne contient pas d'images."));
     return openDecoder();
 }
 
-// Opens the container and picks its main video stream; the others are not
-// even read.
+// The demuxer FFmpeg would pick, found from the file's first bytes alone:
+// no demuxer is opened, so nothing the file names is read.
+int VideoFile::Impl::probeFormat(const AVInputFormat*& found)
+{
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVIOContext* io = nullptr;
+    int err = avio_open2(&io, fileName.constData(), AVIO_FLAG_READ, nullptr, &options);
+    av_dict_free(&options);
+    if (err < 0) return err;
+    err = av_probe_input_buffer2(io, &found, fileName.constData(), nullptr, 0, 0);
+    avio_closep(&io);
+    return err;
+}
+
+// Opens the container with the file protocol and an allowed demuxer only,
+// and picks its main video stream; the others are not even read.
 int VideoFile::Impl::openFormat()
 {
     format.reset();
+    refusedFormat.clear();
+    const AVInputFormat* demuxer = nullptr;
+    int err = probeFormat(demuxer);
+    if (err < 0) return err;
+    if (!allowedDemuxer(demuxer)) {
+        refusedFormat = QString::fromUtf8(demuxer->name);
+        return AVERROR(EINVAL);
+    }
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", kAllowedDemuxers, 0);
     AVFormatContext* raw = nullptr;
-    int err = avformat_open_input(&raw, fileName.constData(), nullptr, nullptr);
+    err = avformat_open_input(&raw, fileName.constData(), demuxer, &options);
+    av_dict_free(&options);
     if (err < 0) return err;
     format.reset(raw);
     err = avformat_find_stream_info(raw, nullptr);
@@ -206,9 +276,11 @@ QString VideoFile::Impl::openDecoder()
         return unreadable(QStringLiteral("mémoire insuffisante."));
     codec->thread_count = 1;
     const int err = avcodec_open2(codec.get(), decoder, nullptr);
+    if (err == AVERROR_INVALIDDATA) return unreadable(QStringLiteral("en-tête vidéo endommagé."));
+    if (err == AVERROR(ENOMEM)) return unreadable(QStringLiteral("mémoire insuffisante."));
     if (err < 0)
-        return unreadable(QStringLiteral("décodeur « %1 » indisponible (%2).")
-                              .arg(QString::fromUtf8(decoder->name), libavText(err)));
+        return unreadable(
+            QStringLiteral("décodeur « %1 » indisponible.").arg(QString::fromUtf8(decoder->name)));
     if (!packet || !frame) return unreadable(QStringLiteral("mémoire insuffisante."));
     timeBase = st->time_base;
     if (timeBase.num <= 0 || timeBase.den <= 0) timeBase = {1, 90000};
@@ -219,13 +291,67 @@ QString VideoFile::Impl::openDecoder()
     return {};
 }
 
+QString VideoFile::Impl::tooLong() const
+{
+    return unreadable(QStringLiteral("elle compte plus de %1 images, le plus que Vortilo indexe.")
+                          .arg(QLocale(QLocale::French).toString(qulonglong(maxFrames))));
+}
+
+// The count the whole file would hold, from the bytes read so far, is beyond
+// the limit.
+bool VideoFile::Impl::absurdlyLong(size_t packetsRead) const
+{
+    if (!format->pb) return false;
+    const int64_t read = avio_tell(format->pb);
+    const int64_t total = avio_size(format->pb);
+    if (read <= 0 || total <= read) return false;
+    return double(packetsRead) * double(total) / double(read) > double(maxFrames);
+}
+
+// The picture size a JPEG frame announces (its SOF segment), or an empty size:
+// webcams change it inside a film while the container tells the first one.
+static QSize jpegSize(const uint8_t* data, int size)
+{
+    int i = 2;
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return {};
+    while (i + 9 < size) {
+        if (data[i] != 0xFF) return {};
+        const uint8_t marker = data[i + 1];
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        const int length = (data[i + 2] << 8) | data[i + 3];
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
+                                 marker != 0xC8 && marker != 0xCC;
+        if (frameHeader)
+            return QSize((data[i + 7] << 8) | data[i + 8], (data[i + 5] << 8) | data[i + 6]);
+        if (marker == 0xDA || length < 2) return {};
+        i += 2 + length;
+    }
+    return {};
+}
+
+void VideoFile::Impl::noteSize(const AVPacket* p, int frameNumber, QSize& last)
+{
+    if (codec->codec_id != AV_CODEC_ID_MJPEG) return;
+    QSize size = jpegSize(p->data, p->size);
+    if (size.isEmpty()) return;
+    if (probe.rotationDegrees % 180) size.transpose();
+    if (last.isValid() && size != last && probe.sizeChanges.size() < kMaxSizeChanges)
+        probe.sizeChanges.push_back({frameNumber, size});
+    last = size;
+}
+
 // Reads every packet of the video stream, without decoding, to know each
-// frame's time and where the keyframes are.
+// frame's time and where the keyframes are. Memory: 32 bytes a packet, so at
+// most 160 MB for the longest video indexed (twice that while the list grows).
 QString VideoFile::Impl::scanPackets()
 {
     std::vector<ScannedPacket> packets;
     int errorsInARow = 0;
-    while (packets.size() < kMaxFrames) {
+    QSize lastSize;
+    for (;;) {
         const int err = av_read_frame(format.get(), packet.get());
         if (err == AVERROR_EOF) break;
         if (err < 0) {
@@ -234,18 +360,24 @@ QString VideoFile::Impl::scanPackets()
         }
         errorsInARow = 0;
         if (packet->stream_index == stream && !(packet->flags & AV_PKT_FLAG_DISCARD)) {
+            if (packets.size() == maxFrames) return tooLong();
+            if (packets.size() % kEstimateEvery == kEstimateEvery - 1 &&
+                absurdlyLong(packets.size()))
+                return tooLong();
             ScannedPacket p;
             p.hasPts = plausible(packet->pts);
             p.hasDts = plausible(packet->dts);
             p.pts = packet->pts;
             p.dts = packet->dts;
+            p.position = packet->pos;
             p.keyframe = packet->flags & AV_PKT_FLAG_KEY;
+            noteSize(packet.get(), int(packets.size()), lastSize);
             packets.push_back(p);
         }
         av_packet_unref(packet.get());
     }
     if (packets.empty()) return unreadable(QStringLiteral("aucune image trouvée."));
-    index = buildVideoIndex(packets, format->streams[stream]->codecpar->video_delay);
+    index = buildVideoIndex(std::move(packets), format->streams[stream]->codecpar->video_delay);
     if (index.keys.empty()) return unreadable(QStringLiteral("aucune image trouvée."));
     return {};
 }
@@ -253,9 +385,17 @@ QString VideoFile::Impl::scanPackets()
 QString VideoFile::Impl::describe()
 {
     const double tick = av_q2d(timeBase);
-    const FrameTiming timing = measureFrameTiming(index.keys, tick);
     probe.frameCount = int(index.keys.size());
     probe.keyframeCount = index.keyframeCount;
+    if (index.byOrder) {
+        // No timestamps: the rate is the user's to give.
+        probe.frameRate = 0;
+        probe.meanIntervalSeconds = 0;
+        probe.durationSeconds = 0;
+        cacheFrames = kMinCacheFrames;
+        return {};
+    }
+    const FrameTiming timing = measureFrameTiming(index.keys, tick);
     probe.meanIntervalSeconds = timing.meanIntervalSeconds;
     probe.intervalSpreadPercent = timing.spreadPercent;
     probe.variableRate = timing.variable;
@@ -296,32 +436,49 @@ QImage VideoFile::Impl::convert(const AVFrame* f)
     if (f->width <= 0 || f->height <= 0 || f->width > kMaxSide || f->height > kMaxSide ||
         int64_t(f->width) * f->height > kMaxPixels)
         return {};
-    bool fullRange = f->color_range == AVCOL_RANGE_JPEG;
-    const AVPixelFormat source = plainFormat(AVPixelFormat(f->format), fullRange);
-    scaler.reset(sws_getCachedContext(scaler.release(), f->width, f->height, source, f->width,
-                                      f->height, AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr,
-                                      nullptr, nullptr));
-    if (!scaler) return {};
-    const int matrix = f->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
-    const int colours = matrix * 2 + (fullRange ? 1 : 0);
-    if (scaler.get() != configured || colours != configuredColours) {
-        // Setting them rebuilds swscale's tables: only when they change.
-        const int* coefficients = sws_getCoefficients(matrix);
-        sws_setColorspaceDetails(scaler.get(), coefficients, fullRange ? 1 : 0, coefficients, 1, 0,
-                                 1 << 16, 1 << 16);
-        configured = scaler.get();
-        configuredColours = colours;
-    }
-    QImage image = takeBuffer(f->width, f->height);
-    if (image.isNull()) return {};
-    uint8_t* planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-    int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    if (sws_scale(scaler.get(), f->data, f->linesize, 0, f->height, planes, strides) != f->height)
-        return {};
+    if (!referenceSize.isValid()) referenceSize = QSize(f->width, f->height);
+    QImage image = takeBuffer(referenceSize.width(), referenceSize.height());
+    if (image.isNull() || !scale(f, image)) return {};
     if (probe.rotationDegrees == 0) return image;
     QImage turned = image.transformed(QTransform().rotate(probe.rotationDegrees));
     spare.push_back(std::move(image));
     return turned;
+}
+
+// Converts f into image. A picture of another size than the first (a webcam's
+// film changing size) is fitted in it, centred on black, so that every frame
+// is shown and pointed alike.
+bool VideoFile::Impl::scale(const AVFrame* f, QImage& image)
+{
+    QSize fitted(f->width, f->height);
+    QPoint at;
+    if (fitted != image.size()) {
+        fitted = fitted.scaled(image.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+        at = QPoint((image.width() - fitted.width()) / 2, (image.height() - fitted.height()) / 2);
+        image.fill(Qt::black);
+    }
+    bool fullRange = f->color_range == AVCOL_RANGE_JPEG;
+    const AVPixelFormat source = plainFormat(AVPixelFormat(f->format), fullRange);
+    scaler.reset(sws_getCachedContext(scaler.release(), f->width, f->height, source, fitted.width(),
+                                      fitted.height(), AV_PIX_FMT_RGB32, SWS_FAST_BILINEAR, nullptr,
+                                      nullptr, nullptr));
+    if (!scaler) return false;
+    const int matrix = f->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+    const std::array<int, 6> wanted{f->width,        f->height,
+                                    int(source),     fitted.width(),
+                                    fitted.height(), matrix * 2 + (fullRange ? 1 : 0)};
+    if (wanted != configured) {
+        // Setting them rebuilds swscale's tables: only when they change.
+        const int* coefficients = sws_getCoefficients(matrix);
+        sws_setColorspaceDetails(scaler.get(), coefficients, fullRange ? 1 : 0, coefficients, 1, 0,
+                                 1 << 16, 1 << 16);
+        configured = wanted;
+    }
+    uint8_t* planes[4] = {image.bits() + at.y() * image.bytesPerLine() + at.x() * 4, nullptr,
+                          nullptr, nullptr};
+    int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    return sws_scale(scaler.get(), f->data, f->linesize, 0, f->height, planes, strides) ==
+           fitted.height();
 }
 
 // A picture to convert into: one the cache let go when nobody else holds it,
@@ -357,6 +514,7 @@ void VideoFile::Impl::remember(int n, const QImage& image)
 int VideoFile::Impl::placeFrame(const AVFrame* f)
 {
     const int64_t key = keyOf(f);
+    if (index.byOrder) return lastOut + 1 < int(index.keys.size()) ? lastOut + 1 : -1;
     int n = key == AV_NOPTS_VALUE ? -1 : index.frameOfKey(key);
     // Without container timestamps the decoder's output order is the
     // presentation order: count on from the frame before.
@@ -417,6 +575,12 @@ bool VideoFile::Impl::decodeTo(int n, int acceptIndex, bool keepAll)
             avcodec_send_packet(codec.get(), nullptr);
             continue;
         }
+        if (!index.restarts.empty()) {
+            // The part this packet belongs to, placed after the parts before it.
+            if (packet->pos >= 0) partOffset = index.offsetAt(packet->pos);
+            if (packet->pts != AV_NOPTS_VALUE) packet->pts += partOffset;
+            if (packet->dts != AV_NOPTS_VALUE) packet->dts += partOffset;
+        }
         err = avcodec_send_packet(codec.get(), packet.get());
         av_packet_unref(packet.get());
         if (err < 0 && err != AVERROR(EAGAIN) && ++refused > kMaxDecodeErrors) return false;
@@ -431,8 +595,11 @@ bool VideoFile::Impl::restartAt(int point)
     lastOut = -1;
     flushed = false;
     positioned = false;
+    partOffset = index.offsetAt(index.seekByPosition ? p.seekTimestamp : 0);
     if (!format) return false;
-    int err = av_seek_frame(format.get(), stream, p.seekTimestamp, AVSEEK_FLAG_BACKWARD);
+    int err = index.seekByPosition
+                  ? av_seek_frame(format.get(), -1, p.seekTimestamp, AVSEEK_FLAG_BYTE)
+                  : av_seek_frame(format.get(), stream, p.seekTimestamp, AVSEEK_FLAG_BACKWARD);
     if (err < 0 && point == 0) err = av_seek_frame(format.get(), -1, 0, AVSEEK_FLAG_BYTE);
     // A container that cannot seek at all is read again from its start.
     if (err < 0 && point == 0) {
@@ -482,19 +649,22 @@ bool VideoFile::Impl::seekTo(int n)
 VideoFile::VideoFile() : d_(std::make_unique<Impl>()) {}
 VideoFile::~VideoFile() = default;
 
-VideoOpenResult VideoFile::open(const QString& path)
+VideoOpenResult VideoFile::open(const QString& path, int maxFrames)
 {
     // Problems are reported in French by open and seek; libav's own English
     // notes on stderr would only confuse.
     av_log_set_level(AV_LOG_FATAL);
     std::unique_ptr<VideoFile> video(new VideoFile);
     Impl& d = *video->d_;
+    d.maxFrames = size_t(std::max(1, maxFrames));
     QString error = d.openStream(path);
     if (error.isEmpty()) error = d.scanPackets();
     if (error.isEmpty()) error = d.describe();
     if (error.isEmpty() && !video->seek(0))
         error = unreadable(QStringLiteral("la première image ne peut pas être décodée."));
     if (!error.isEmpty()) return {nullptr, error};
+    // The container may announce another size than its first picture's.
+    d.probe.pictureSize = d.picture.size();
     return {std::move(video), {}};
 }
 
@@ -510,6 +680,7 @@ double VideoFile::frameTime(int n) const
     const auto& keys = d_->index.keys;
     if (keys.empty()) return 0;
     n = std::clamp(n, 0, int(keys.size()) - 1);
+    if (d_->index.byOrder) return n * frameIntervalOf(d_->probe);
     return double(keys[size_t(n)] - keys.front()) * av_q2d(d_->timeBase);
 }
 

@@ -4,22 +4,38 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace vortilo {
+
+// The most images a video may hold (about 46 h at 30 images/s): a longer one
+// is refused at open, saying so.
+inline constexpr int kMaxVideoFrames = 5'000'000;
+
+// From image `frame` on, the pictures have another size (a webcam's MJPEG).
+struct PictureSizeChange {
+    int frame = 0;
+    QSize size;  // as shown, rotation applied
+};
+inline constexpr size_t kMaxSizeChanges = 100;
 
 // What a packet scan of the file tells at open.
 struct VideoProbe {
     int frameCount = 0;
-    double frameRate = 0;        // images per second, from the frame timestamps
+    double frameRate = 0;        // images per second, from the frame timestamps; 0: unknown
     double durationSeconds = 0;  // first to last frame plus one interval
-    QSize pictureSize;           // as shown, rotation applied
-    int rotationDegrees = 0;     // 0, 90, 180 or 270, from the file's metadata
-    bool variableRate = false;   // frame intervals not evenly spaced
+    QSize pictureSize;           // as shown, rotation applied: every frame is shown at this size
+    std::vector<PictureSizeChange> sizeChanges;  // the frames' own sizes, when they change
+    int rotationDegrees = 0;                     // 0, 90, 180 or 270, from the file's metadata
+    bool variableRate = false;                   // frame intervals not evenly spaced
     double meanIntervalSeconds = 0;
     double intervalSpreadPercent = 0;  // largest gap from the mean, % of the mean
     int keyframeCount = 0;
     QString codecName;
 };
+
+// A raw stream has no timestamps: the user gives the interval.
+inline bool frameRateKnown(const VideoProbe& probe) { return probe.frameRate > 0; }
 
 // The time between two frames of the file: its measured mean interval (a
 // phone's 30 or 60 images/s, or the mean of a variable rate), else its frame
@@ -42,7 +58,8 @@ struct VideoOpenResult {
 // however it is reached.
 class VideoFile final : public FrameSource {
 public:
-    static VideoOpenResult open(const QString& path);
+    // maxFrames: the longest video accepted (lowered by the tests only).
+    static VideoOpenResult open(const QString& path, int maxFrames = kMaxVideoFrames);
     ~VideoFile() override;
 
     const VideoProbe& probe() const;

@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <future>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace vortilo;
@@ -41,6 +46,14 @@ private slots:
     void refusesWhatIsNotAVideo_data();
     void refusesWhatIsNotAVideo();
     void survivesDamageInTheMiddle();
+    void listsOfOtherFilesAreRefused_data();
+    void listsOfOtherFilesAreRefused();
+    void partsJoinedEndToEndCountEveryFrame_data();
+    void partsJoinedEndToEndCountEveryFrame();
+    void rawStreamsAreIndexedByOrder_data();
+    void rawStreamsAreIndexedByOrder();
+    void sizeChangeIsReportedAndFitted();
+    void tooManyFramesIsSaid();
     void frameTimingIgnoresTimeBaseRounding_data();
     void frameTimingIgnoresTimeBaseRounding();
     void fileNames();
@@ -173,18 +186,24 @@ void TestVideoFile::variableRateIsDetected()
 void TestVideoFile::refusesWhatIsNotAVideo_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("text file") << "notes.txt";
-    QTest::newRow("empty file") << "empty.avi";
-    QTest::newRow("mp4 cut before its index") << "cut.mp4";
-    QTest::newRow("sound only") << "sound.wav";
-    QTest::newRow("missing file") << "missing.mp4";
-    QTest::newRow("folder") << "folder.mp4";
-    QTest::newRow("pictures wider than 16384 pixels") << "wide.avi";
+    QTest::addColumn<QString>("reason");  // in French, without FFmpeg's English
+    const QString damaged = "format inconnu ou fichier endommagé.";
+    QTest::newRow("text file") << "notes.txt" << damaged;
+    QTest::newRow("empty file") << "empty.avi" << "le fichier est vide.";
+    QTest::newRow("mp4 cut before its index") << "cut.mp4" << damaged;
+    QTest::newRow("sound only")
+        << "sound.wav" << "le format « wav » n'est pas un format vidéo pris en charge.";
+    QTest::newRow("missing file") << "missing.mp4" << "fichier introuvable.";
+    QTest::newRow("folder") << "folder.mp4" << "ce n'est pas un fichier ordinaire.";
+    QTest::newRow("pictures wider than 16384 pixels")
+        << "wide.avi" << "images trop grandes (16400 × 16 pixels).";
+    QTest::newRow("damaged HEVC header") << "header.mp4" << "en-tête vidéo endommagé.";
 }
 
 void TestVideoFile::refusesWhatIsNotAVideo()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     const auto write = [&](const QByteArray& bytes) {
         QFile f(path(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -205,11 +224,24 @@ void TestVideoFile::refusesWhatIsNotAVideo()
         QVERIFY(ffmpeg({"-f", "lavfi", "-i", "color=s=16400x16", "-frames:v", "2", "-c:v", "mjpeg"},
                        path(name)));
 
+    if (name == "header.mp4") {
+        if (!haveEncoder("libx265")) QSKIP("libx265 missing from this ffmpeg");
+        QVERIFY(ffmpeg(barSource(10) + QStringList{"-c:v", "libx265", "-x265-params",
+                                                   "log-level=none"},
+                       path("whole.mp4")));
+        QFile whole(path("whole.mp4"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QByteArray bytes = whole.readAll();
+        // The decoder configuration record, its parameter sets overwritten.
+        const qsizetype at = bytes.indexOf("hvcC");
+        QVERIFY(at > 0);
+        bytes.replace(at + 26, 12, QByteArray(12, char(0xff)));
+        write(bytes);
+    }
+
     const VideoOpenResult opened = VideoFile::open(path(name));
     QVERIFY(!opened.video);
-    QVERIFY2(opened.error.startsWith("Ce fichier n'est pas une vidéo lisible : "),
-             qPrintable(opened.error));
-    if (name == "wide.avi") QVERIFY(opened.error.contains("16400 × 16"));
+    QCOMPARE(opened.error, "Ce fichier n'est pas une vidéo lisible : " + reason);
 }
 
 // Garbage over the middle of the file: whatever opens must seek without
@@ -234,6 +266,197 @@ void TestVideoFile::survivesDamageInTheMiddle()
         QVERIFY(v.seek(2));
         QCOMPARE(barFrame(v.currentPicture()), 2);
     }
+}
+
+void TestVideoFile::listsOfOtherFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("list");  // %1: the file it names
+    QTest::addColumn<bool>("fifo");
+    const QString hls = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n%1\n#EXT-X-ENDLIST\n";
+    const QString concat = "ffconcat version 1.0\nfile '%1'\n";
+    QTest::newRow("HLS playlist naming a video") << hls << false;
+    QTest::newRow("ffconcat list naming a video") << concat << false;
+    QTest::newRow("HLS playlist naming a FIFO") << hls << true;
+    QTest::newRow("ffconcat list naming a FIFO") << concat << true;
+}
+
+// A ".avi" that is really a list of other files: refused at once, and the
+// file it names is never even opened (a FIFO would block for ever).
+void TestVideoFile::listsOfOtherFilesAreRefused()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, fifo);
+    const QString named = path(fifo ? "named.fifo" : "named.ts");
+    QFile::remove(named);
+    if (fifo)
+        QCOMPARE(mkfifo(QFile::encodeName(named).constData(), 0600), 0);
+    else
+        QVERIFY(ffmpeg(barSource(10) + QStringList{"-c:v", "mpeg2video"}, named));
+    QFile avi(path("list.avi"));
+    QVERIFY(avi.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    avi.write(list.arg(named).toUtf8());
+    avi.close();
+
+    const int watch = inotify_init1(IN_NONBLOCK);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(named).constData(), IN_OPEN) >= 0);
+    auto opening = std::async(std::launch::async, [&] { return VideoFile::open(avi.fileName()); });
+    if (opening.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Stuck reading the FIFO: give it an end so that the test can fail.
+        ::close(::open(QFile::encodeName(named).constData(), O_WRONLY | O_NONBLOCK));
+        opening.wait();
+        ::close(watch);
+        QFAIL("the decoder waited on the FIFO the list names");
+    }
+    const VideoOpenResult opened = opening.get();
+    char events[4096];
+    const bool touched = read(watch, events, sizeof events) > 0;
+    ::close(watch);
+    QVERIFY(!opened.video);
+    QVERIFY2(opened.error.startsWith("Ce fichier n'est pas une vidéo lisible : c'est une liste "
+                                     "d'autres fichiers"),
+             qPrintable(opened.error));
+    QVERIFY2(!touched, "the file named in the list was opened");
+}
+
+void TestVideoFile::partsJoinedEndToEndCountEveryFrame_data()
+{
+    QTest::addColumn<QStringList>("encode");
+    QTest::addColumn<QString>("encoder");
+    QTest::newRow("MPEG-2, B-frames")
+        << QStringList{"-c:v", "mpeg2video", "-bf", "2", "-g", "6"} << "mpeg2video";
+    QTest::newRow("H.264, B-frames")
+        << QStringList{"-c:v", "libx264", "-bf", "2", "-g", "6"} << "libx264";
+}
+
+// Three transport streams put together with cat, each with its clock
+// starting again: every picture counts, and frame n is the n-th in the file
+// however it is reached.
+void TestVideoFile::partsJoinedEndToEndCountEveryFrame()
+{
+    QFETCH(QStringList, encode);
+    QFETCH(QString, encoder);
+    if (!haveEncoder(encoder)) QSKIP("encoder missing from this ffmpeg");
+    QByteArray joined;
+    for (int part = 0; part < 3; ++part) {
+        QStringList args = barSource(10);
+        args[5] += QStringLiteral(",select='between(n,%1,%2)',setpts=N/30/TB")
+                       .arg(10 * part)
+                       .arg(10 * part + 9);
+        const QString name = path(QStringLiteral("part%1.ts").arg(part));
+        QVERIFY(ffmpeg(args + encode + QStringList{"-fps_mode", "passthrough"}, name));
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        joined += f.readAll();
+    }
+    QFile out(path("joined.ts"));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(joined);
+    out.close();
+
+    VideoOpenResult opened = VideoFile::open(out.fileName());
+    QVERIFY2(opened.video, qPrintable(opened.error));
+    VideoFile& v = *opened.video;
+    QCOMPARE(v.frameCount(), 30);
+    for (int n = 0; n < 30; ++n) {
+        QVERIFY2(v.seek(n), qPrintable(QString::number(n)));
+        QCOMPARE(barFrame(v.currentPicture()), n);
+    }
+    for (int n : kVisits) {
+        if (n >= 30) continue;
+        QVERIFY2(v.seek(n), qPrintable(QString::number(n)));
+        QCOMPARE(barFrame(v.currentPicture()), n);
+    }
+    // Time goes on through the joins.
+    QVERIFY(v.frameTime(29) > v.frameTime(10) && v.frameTime(10) > v.frameTime(9));
+}
+
+void TestVideoFile::rawStreamsAreIndexedByOrder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("encode");
+    QTest::addColumn<QString>("encoder");
+    QTest::newRow("raw H.264, B-frames")
+        << "camera.h264" << QStringList{"-c:v", "libx264", "-bf", "2", "-g", "12", "-f", "h264"}
+        << "libx264";
+    QTest::newRow("raw HEVC") << "camera.hevc"
+                              << QStringList{"-c:v", "libx265",      "-g",
+                                             "12",   "-x265-params", "log-level=none:bframes=2",
+                                             "-f",   "hevc"}
+                              << "libx265";
+}
+
+// Raw streams have no timestamps: frames are counted in order and the rate
+// is unknown.
+void TestVideoFile::rawStreamsAreIndexedByOrder()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, encode);
+    QFETCH(QString, encoder);
+    if (!haveEncoder(encoder)) QSKIP("encoder missing from this ffmpeg");
+    QVERIFY(ffmpeg(barSource(kFrames) + encode, path(name)));
+    VideoOpenResult opened = VideoFile::open(path(name));
+    QVERIFY2(opened.video, qPrintable(opened.error));
+    VideoFile& v = *opened.video;
+    QCOMPARE(v.frameCount(), kFrames);
+    QVERIFY(!frameRateKnown(v.probe()));
+    QCOMPARE(barFrame(v.currentPicture()), 0);
+    for (int n : kVisits) {
+        QVERIFY2(v.seek(n), qPrintable(QString::number(n)));
+        QCOMPARE(barFrame(v.currentPicture()), n);
+    }
+}
+
+// A webcam's MJPEG changing size after ten frames: the change is reported,
+// and every frame comes at the first frame's size, the larger ones fitted.
+void TestVideoFile::sizeChangeIsReportedAndFitted()
+{
+    QByteArray both;
+    for (const char* size : {"160x120", "320x240"}) {
+        QStringList args = barSource(10);
+        args[3] = QStringLiteral("color=c=black:s=%1:r=30").arg(size);
+        const QString part = path(QStringLiteral("part%1.mjpeg").arg(size));
+        QVERIFY(ffmpeg(args + QStringList{"-c:v", "mjpeg", "-f", "mjpeg"}, part));
+        QFile f(part);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        both += f.readAll();
+    }
+    QFile joined(path("both.mjpeg"));
+    QVERIFY(joined.open(QIODevice::WriteOnly));
+    joined.write(both);
+    joined.close();
+    QVERIFY(ffmpeg({"-f", "mjpeg", "-framerate", "30", "-i", joined.fileName(), "-c:v", "copy"},
+                   path("webcam.avi")));
+
+    VideoOpenResult opened = VideoFile::open(path("webcam.avi"));
+    QVERIFY2(opened.video, qPrintable(opened.error));
+    VideoFile& v = *opened.video;
+    QCOMPARE(v.frameCount(), 20);
+    QCOMPARE(v.probe().pictureSize, QSize(160, 120));
+    QCOMPARE(v.probe().sizeChanges.size(), size_t(1));
+    QCOMPARE(v.probe().sizeChanges[0].frame, 10);
+    QCOMPARE(v.probe().sizeChanges[0].size, QSize(320, 240));
+    for (int n : {19, 3, 12, 9, 10}) {
+        QVERIFY(v.seek(n));
+        QCOMPARE(v.currentPicture().size(), QSize(160, 120));
+    }
+    // Frame 12 is the larger part's third picture, shown at half its size.
+    const QString still = path("still12.png");
+    QVERIFY(ffmpeg({"-f", "mjpeg", "-i", path("part320x240.mjpeg"), "-vf",
+                    "select=eq(n\\,2),scale=160:120", "-frames:v", "1"},
+                   still));
+    QVERIFY(v.seek(12));
+    QVERIFY(meanDifference(v.currentPicture(),
+                           QImage(still).convertToFormat(QImage::Format_RGB32)) < 6);
+}
+
+void TestVideoFile::tooManyFramesIsSaid()
+{
+    QVERIFY(ffmpeg(barSource(kFrames) + QStringList{"-c:v", "mpeg4"}, path("long.avi")));
+    const VideoOpenResult opened = VideoFile::open(path("long.avi"), 40);
+    QVERIFY(!opened.video);
+    QVERIFY2(opened.error.contains(QStringLiteral("plus de 40 images")), qPrintable(opened.error));
+    QVERIFY(VideoFile::open(path("long.avi"), kFrames).video);
 }
 
 void TestVideoFile::frameTimingIgnoresTimeBaseRounding_data()
