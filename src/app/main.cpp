@@ -1,5 +1,6 @@
 #include "ui/app/CommandGroups.h"
 #include "ui/app/CommandLine.h"
+#include "shell/LocalFileName.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
     int exitCode = 0;
     // --help and --version need no display: answered before Qt looks for one.
     QStringList raw;
-    for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) raw << vortilo::fileNameFromBytes(argv[i]);
     const vortilo::StartArguments early = vortilo::parseStartArguments(raw);
     // A wrong option may be one of Qt's own (-platform...), only known once
     // Qt has taken its own; a line without options is wrong at once.
@@ -62,8 +63,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(VORTILO_VERSION));
     // The desktop entry: its icon for the window and the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORTILO_DESKTOP_ID));
-    // Qt has taken its own options (-platform, -style...) off the line by now.
-    const vortilo::StartArguments start = vortilo::parseStartArguments(QApplication::arguments());
+    // Qt has taken its own options (-platform, -style...) off the line by now;
+    // file names as their bytes say, UTF-8 or not.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << vortilo::fileNameFromBytes(argv[i]);
+    const vortilo::StartArguments start = vortilo::parseStartArguments(arguments);
     if (answeredWithoutWindow(start, exitCode)) return exitCode;
 
     // Qt's own texts (standard buttons, dialogs) in French whatever the system.

@@ -1,5 +1,6 @@
 #include "cli/CliArguments.h"
 
+#include "help/BuildInfo.h"
 #include "scene/SceneFile.h"
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -51,7 +52,8 @@ const QString kUsage = QStringLiteral(
     "  --scale X1,Y1,X2,Y2,L      échelle du suivi (pixels, longueur en m)\n"
     "  --at N:X,Y                 image de départ et position de l'objet (pixels)\n"
     "  --to M                     dernière image suivie\n"
-    "  -h, --help                 affiche cette aide\n");
+    "  -h, --help                 affiche cette aide\n"
+    "  --version                  affiche la version du programme\n");
 
 struct FormatName {
     const char* name;
@@ -70,16 +72,41 @@ std::optional<CliExportFormat> formatNamed(const QString& name)
     return std::nullopt;
 }
 
-// The parser's own messages are English: say what went wrong in French.
-QString parseProblem(const QCommandLineParser& parser)
+// The parser's own messages are English: say what went wrong in French,
+// naming the option as it was typed.
+QString parseProblem(const QCommandLineParser& parser, const QStringList& arguments)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
-        return QStringLiteral("option inconnue : ") + (name.size() == 1 ? "-" : "--") + name;
+        QString typed = (name.size() == 1 ? "-" : "--") + name;
+        for (const QString& a : arguments)
+            if (a.startsWith(QLatin1Char('-')) &&
+                a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0) ==
+                    name)
+                typed = a;
+        QString problem = QStringLiteral("option inconnue : ") + typed;
+        // Most likely a file whose name starts with a dash.
+        if (typed.contains(QLatin1Char('.')) || typed.contains(QLatin1Char('/')))
+            problem += QStringLiteral(" (pour un fichier de ce nom, écrivez ./") + typed +
+                       QLatin1Char(')');
+        return problem;
     }
     static const QRegularExpression quoted(QStringLiteral("'([^']*)'"));
     const auto m = quoted.match(parser.errorText());
     return QStringLiteral("valeur manquante après ") + (m.hasMatch() ? m.captured(1) : QString());
+}
+
+// The written file's kind goes by its name: a picture named ".mp4" would be
+// taken for a video by the next command.
+bool hasSuffix(const QString& name, const char* suffix)
+{
+    return name.endsWith(QLatin1Char('.') + QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+QString endingProblem(const char* suffix, const QString& name)
+{
+    return QStringLiteral("le fichier de sortie doit se terminer par « .%1 » : %2")
+        .arg(QLatin1String(suffix), name);
 }
 
 // "a,b,c": numbers with a decimal point, `count` of them.
@@ -158,7 +185,7 @@ CliParse parseVideoCommand(CliOptions o, const QStringList& arguments)
     if (frame || track) parser.addOption(output);
     if (track) parser.addOptions({scale, at, to});
     if (!parser.parse(QStringList{QStringLiteral("vortilo-cli")} + arguments.mid(1))) {
-        result.problem = parseProblem(parser);
+        result.problem = parseProblem(parser, arguments);
         return result;
     }
     if (parser.isSet(help)) {
@@ -182,6 +209,8 @@ CliParse parseVideoCommand(CliOptions o, const QStringList& arguments)
         if (result.problem.isEmpty() && o.output.isEmpty())
             result.problem = QStringLiteral("fichier de sortie manquant (-o)");
     }
+    if (track && result.problem.isEmpty() && !hasSuffix(o.output, "vid"))
+        result.problem = endingProblem("vid", o.output);
     if (frame) {
         bool ok = false;
         o.frame = positional.value(1).toInt(&ok);
@@ -192,6 +221,8 @@ CliParse parseVideoCommand(CliOptions o, const QStringList& arguments)
             result.problem = QStringLiteral("numéro d'image incorrect : ") + positional[1];
         else if (o.output.isEmpty())
             result.problem = QStringLiteral("fichier de sortie manquant (-o)");
+        else if (!hasSuffix(o.output, "png"))
+            result.problem = endingProblem("png", o.output);
     }
     if (result.problem.isEmpty()) result.options = o;
     return result;
@@ -201,12 +232,20 @@ CliParse parseVideoCommand(CliOptions o, const QStringList& arguments)
 
 QString cliUsage() { return kUsage; }
 
+QString cliVersion() { return QStringLiteral("vortilo-cli ") + buildinfo::version(); }
+
+QString cliHelpHint() { return QStringLiteral("Essayez « vortilo-cli --help »."); }
+
 CliParse parseCliArguments(const QStringList& arguments)
 {
     CliParse result;
     if (arguments.size() == 1 &&
         (arguments[0] == QLatin1String("-h") || arguments[0] == QLatin1String("--help"))) {
         result.help = true;
+        return result;
+    }
+    if (arguments.size() == 1 && arguments[0] == QLatin1String("--version")) {
+        result.version = true;
         return result;
     }
     if (arguments.isEmpty()) {
@@ -242,7 +281,7 @@ CliParse parseCliArguments(const QStringList& arguments)
     if (o.command == CliCommand::Export) parser.addOptions({format, run});
     // The parser takes the program's name first.
     if (!parser.parse(QStringList{QStringLiteral("vortilo-cli")} + arguments.mid(1))) {
-        result.problem = parseProblem(parser);
+        result.problem = parseProblem(parser, arguments);
         return result;
     }
     if (parser.isSet(help)) {

@@ -39,12 +39,17 @@ struct CliOptions {
 struct CliParse {
     std::optional<CliOptions> options;
     bool help = false;
-    QString problem;  // in French, when options is empty and help is false
+    bool version = false;  // --version
+    QString problem;       // in French, when options is empty and help is false
 };
 
 // The arguments after the program name.
 CliParse parseCliArguments(const QStringList& arguments);
 
 QString cliUsage();
+// "vortilo-cli 0.1".
+QString cliVersion();
+// The line after an argument error, instead of the whole usage.
+QString cliHelpHint();
 
 }  // namespace vortilo

@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "cli/CliArguments.h"
+#include "cli/CliOutputCheck.h"
 #include "cli/CliTrack.h"
 #include "cli/CliVideo.h"
 #include "export/ExportFile.h"
@@ -165,8 +166,16 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
         out << cliUsage();
         return kExitOk;
     }
+    if (parsed.version) {
+        out << cliVersion() << '\n';
+        return kExitOk;
+    }
     if (!parsed.options) {
-        err << "vortilo-cli : " << parsed.problem << "\n\n" << cliUsage();
+        err << "vortilo-cli : " << parsed.problem << '\n' << cliHelpHint() << '\n';
+        return kExitBadArguments;
+    }
+    if (const QString problem = outputProblem(*parsed.options); !problem.isEmpty()) {
+        err << "vortilo-cli : " << problem << '\n';
         return kExitBadArguments;
     }
     const CliCommand command = parsed.options->command;

@@ -47,6 +47,21 @@ void record(VidContents& c, int image, const std::vector<QPointF>& pixels, doubl
     c.pointCount = image + 1;
 }
 
+// Whether the file written for c opens again with its first image pointed: a
+// scale so extreme that metres per unit or the positions round to 0 or
+// overflow must be refused, not written.
+bool readsBack(VidContents c)
+{
+    c.images.resize(std::size_t(c.pointCount) + 1);
+    try {
+        const VidContents back = parseVidFile(vidFileBytes(c));
+        const PointedImage& first = back.images.front();
+        return first.hasPoint1() && (c.onePoint || first.hasPoint2());
+    } catch (const AppError&) {
+        return false;
+    }
+}
+
 QString errorText(int number)
 {
     if (const auto entry = errorEntry(number)) return entry->message;
@@ -95,6 +110,13 @@ int runTrackCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
             return kExitFileError;
         }
     record(contents, 0, o.points, unitsPerPixel);
+    if (!readsBack(contents)) {
+        err << "vortilo-cli : échelle inutilisable : les positions en mètres sortiraient des "
+               "limites du fichier .vid (--scale "
+            << o.scaleStart.x() << ',' << o.scaleStart.y() << ',' << o.scaleEnd.x() << ','
+            << o.scaleEnd.y() << ',' << o.scaleLengthText << ")\n";
+        return kExitBadArguments;
+    }
 
     QString stopped;
     for (int frame = o.frame + 1; frame <= last && stopped.isEmpty(); ++frame) {
@@ -115,6 +137,10 @@ int runTrackCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
     // The row after the last pointed image, as the window writes it.
     contents.images.resize(std::size_t(contents.pointCount) + 1);
 
+    if (!readsBack(contents)) {
+        err << "vortilo-cli : " << o.output << " : le pointage ne peut pas être enregistré\n";
+        return kExitFileError;
+    }
     try {
         writeVidFile(contents, o.output);
     } catch (const AppError& e) {

@@ -1,4 +1,5 @@
 #include "cli/CliRun.h"
+#include "shell/LocalFileName.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,7 +10,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    // File names as their bytes say, UTF-8 or not.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << vortilo::fileNameFromBytes(argv[i]);
     return vortilo::runCli(arguments, out, err);
 }

@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vortilo;
 using namespace vortilo::test;
@@ -64,6 +67,12 @@ private slots:
     void exportsAsTheWindowWrites_data();
     void exportsAsTheWindowWrites();
     void exportsAStillSceneWithoutRunning();
+    void neverWritesOverTheScene_data();
+    void neverWritesOverTheScene();
+    void argumentErrorsTakeOneLine_data();
+    void argumentErrorsTakeOneLine();
+    void tellsItsVersion();
+    void runsASceneWithALatin1Name();
 
 private:
     QString put(const QString& name, const QByteArray& bytes);
@@ -273,6 +282,94 @@ void TestCli::exportsAStillSceneWithoutRunning()
     QFile f(dir_.filePath(QStringLiteral("vide.rw3")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().endsWith("&0 VALEUR VAR\r\n  0  0  0\r\n"));
+}
+
+void TestCli::neverWritesOverTheScene_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("run, same name") << QStringList{"run", "garde.tra", "-o", "garde.tra"};
+    QTest::newRow("run, ./ name") << QStringList{"run", "garde.tra", "-o", "./garde.tra"};
+    QTest::newRow("run, symbolic link") << QStringList{"run", "garde.tra", "-o", "lien.tra"};
+    QTest::newRow("run, hard link") << QStringList{"run", "dur.tra", "-o", "garde.tra"};
+    QTest::newRow("export, same name")
+        << QStringList{"export", "garde.tra", "--format", "xls", "-o", "garde.tra"};
+    QTest::newRow("export, through the parent folder")
+        << QStringList{"export", "garde.tra", "--format", "clip", "-o", "../X"};
+}
+
+// The output is refused as the input itself, however it is spelt, before
+// anything is written: the scene stays whole.
+void TestCli::neverWritesOverTheScene()
+{
+    QFETCH(QStringList, args);
+    args.replaceInStrings(QStringLiteral("../X"),
+                          "../" + QFileInfo(dir_.path()).fileName() + "/garde.tra");
+    QCOMPARE(runCli({"run", "projectile.dat", "-o", "garde.tra"}, dir_.path()).status, 0);
+    const QString scene = dir_.filePath(QStringLiteral("garde.tra"));
+    QFile::remove(dir_.filePath(QStringLiteral("lien.tra")));
+    QFile::remove(dir_.filePath(QStringLiteral("dur.tra")));
+    QVERIFY(QFile::link(scene, dir_.filePath(QStringLiteral("lien.tra"))));
+    QCOMPARE(::link(QFile::encodeName(scene).constData(),
+                    QFile::encodeName(dir_.filePath(QStringLiteral("dur.tra"))).constData()),
+             0);
+    QFile before(scene);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+
+    const CliOutcome o = runCli(args, dir_.path());
+    QCOMPARE(o.status, 2);
+    QVERIFY2(o.err.contains(QStringLiteral("est le fichier lu")), qPrintable(o.err));
+    QFile after(scene);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll() == bytes);
+}
+
+void TestCli::argumentErrorsTakeOneLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("file name starting with a dash")
+        << QStringList{"probe", "-x.mp4"}
+        << QStringLiteral("option inconnue : -x.mp4 (pour un fichier de ce nom, écrivez ./-x.mp4)");
+    QTest::newRow("long option misspelt")
+        << QStringList{"export", "projectile.dat", "--formt", "xls", "-o", "x.xls"}
+        << QStringLiteral("option inconnue : --formt");
+    QTest::newRow("no output") << QStringList{"run", "projectile.dat"}
+                               << QStringLiteral("fichier de sortie manquant (-o)");
+}
+
+// One line saying what is wrong, then where the help is: not the whole usage.
+void TestCli::argumentErrorsTakeOneLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, problem);
+    const CliOutcome o = runCli(args, dir_.path());
+    QCOMPARE(o.status, 2);
+    QCOMPARE(o.err, "vortilo-cli : " + problem + "\nEssayez « vortilo-cli --help ».\n");
+    QVERIFY(o.out.isEmpty());
+}
+
+void TestCli::tellsItsVersion()
+{
+    const CliOutcome o = runCli({"--version"});
+    QCOMPARE(o.status, 0);
+    QVERIFY2(QRegularExpression("^vortilo-cli \\d+\\.\\d+(\\.\\d+)?\n$").match(o.out).hasMatch(),
+             qPrintable(o.out));
+}
+
+// An old Latin-1 name, not UTF-8: found and read all the same.
+void TestCli::runsASceneWithALatin1Name()
+{
+    const QByteArray name = QFile::encodeName(dir_.filePath(QStringLiteral("sc"))) + "\xe8ne.dat";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, kProjectile.constData(), size_t(kProjectile.size())),
+             ssize_t(kProjectile.size()));
+    ::close(fd);
+    const CliOutcome o =
+        runCliWithRawName({"run", "@RAW@", "-o", "latin.tra"}, "sc\\350ne.dat", dir_.path());
+    QCOMPARE(o.status, 0);
+    QVERIFY2(o.out.contains(QStringLiteral("234 points")), qPrintable(o.out + o.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,6 +1,7 @@
 #include "acquisition/VidFile.h"
 #include "media/VideoFile.h"
 #include "media/VideoMaker.h"
+#include "shell/AppError.h"
 #include "support/CliProcess.h"
 #include "tracking/ThrownBall.h"
 
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace vortilo;
 using namespace vortilo::test;
@@ -18,11 +20,17 @@ class TestCliVideo : public QObject {
 private slots:
     void initTestCase();
     void probeDescribesTheVideo();
+    void probeOfARawStreamHasNoRate();
     void frameIsThePictureTheWindowShows_data();
     void frameIsThePictureTheWindowShows();
     void refusesBadVideosAndNumbers_data();
     void refusesBadVideosAndNumbers();
     void trackWritesTheVidFile();
+    void trackWritesOnlyWhatReadsBack_data();
+    void trackWritesOnlyWhatReadsBack();
+    void neverWritesOverTheVideo_data();
+    void neverWritesOverTheVideo();
+    void readsAVideoWithALatin1Name();
 
 private:
     QTemporaryDir dir_;
@@ -57,6 +65,18 @@ void TestCliVideo::probeDescribesTheVideo()
         "rotation : 0",
     };
     QCOMPARE(o.out.split('\n', Qt::SkipEmptyParts), expected);
+}
+
+void TestCliVideo::probeOfARawStreamHasNoRate()
+{
+    const QString raw = path("camera.h264");
+    QVERIFY(ffmpeg(barSource(20) + QStringList{"-c:v", "libx264", "-f", "h264"}, raw));
+    const CliOutcome o = runCli({"probe", raw});
+    QCOMPARE(o.status, 0);
+    const QStringList lines = o.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains("images : 20"), qPrintable(o.out));
+    QVERIFY2(lines.contains("fréquence : inconnue"), qPrintable(o.out));
+    QVERIFY2(lines.contains("durée : inconnue"), qPrintable(o.out));
 }
 
 void TestCliVideo::frameIsThePictureTheWindowShows_data()
@@ -119,17 +139,22 @@ void TestCliVideo::refusesBadVideosAndNumbers_data()
         << 2 << "position de départ illisible";
     QTest::newRow("track start off the picture")
         << QStringList{"track", "bar.mp4",  "--scale", "10,10,110,10,1",
-                       "--at",  "0:400,60", "-o",      "out.png"}
+                       "--at",  "0:400,60", "-o",      "out.vid"}
         << 2 << "hors de l'image";
     QTest::newRow("track past the end")
-        << track + QStringList{"--to", "60", "-o", "out.png"} << 2 << "images 0 à 59";
+        << track + QStringList{"--to", "60", "-o", "out.vid"} << 2 << "images 0 à 59";
     QTest::newRow("track of a text file")
         << QStringList{"track", "notes.txt", "--scale", "10,10,110,10,1",
-                       "--at",  "0:40,60",   "-o",      "out.png"}
+                       "--at",  "0:40,60",   "-o",      "out.vid"}
         << 1 << "n'est pas une vidéo lisible";
+    QTest::newRow("track to a name that is not .vid")
+        << track + QStringList{"-o", "out.png"} << 2 << "doit se terminer par « .vid »";
+    QTest::newRow("frame to a name that is not .png")
+        << QStringList{"frame", "bar.mp4", "3", "-o", "out.jpg"} << 2
+        << "doit se terminer par « .png »";
     QTest::newRow("unwritable output")
         << QStringList{"frame", "bar.mp4", "3", "-o", "nowhere/out.png"} << 1
-        << "écriture impossible";
+        << "Chemin d'accès introuvable (erreur 76)";
 }
 
 void TestCliVideo::refusesBadVideosAndNumbers()
@@ -147,7 +172,7 @@ void TestCliVideo::refusesBadVideosAndNumbers()
     QCOMPARE(o.status, status);
     QVERIFY2(o.err.contains(message), qPrintable(o.err));
     QVERIFY(o.out.isEmpty());
-    QVERIFY(!QFile::exists(path("out.png")));
+    for (const char* name : {"out.png", "out.vid", "out.jpg"}) QVERIFY(!QFile::exists(path(name)));
 }
 
 void TestCliVideo::trackWritesTheVidFile()
@@ -202,6 +227,101 @@ void TestCliVideo::trackWritesTheVidFile()
     c = readVidFile(rest);
     QVERIFY2(c.pointCount > 55 && c.pointCount < 66, qPrintable(QString::number(c.pointCount)));
     QVERIFY(o.err.contains(QStringLiteral("arrêté à l'image %1 ").arg(c.pointCount)));
+}
+
+void TestCliVideo::trackWritesOnlyWhatReadsBack_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("ordinary") << "10,10,110,10,0.5";
+    QTest::newRow("segment of 1e308 pixels") << "0,0,1e308,0,0.1";
+    QTest::newRow("segment of 1e-300 pixels") << "0,0,1e-300,0,0.1";
+    QTest::newRow("length of 1e-39 m") << "10,10,110,10,1e-39";
+    QTest::newRow("length of 1e39 m") << "10,10,110,10,1e39";
+    QTest::newRow("huge length over a tiny segment") << "0,0,1e-300,0,1e39";
+}
+
+// Whatever scale is typed, a .vid that track writes opens again with its
+// points; a scale that cannot give one is refused before anything is written.
+void TestCliVideo::trackWritesOnlyWhatReadsBack()
+{
+    QFETCH(QString, scale);
+    const QString vid = path("echelle.vid");
+    QFile::remove(vid);
+    const CliOutcome o =
+        runCli({"track", video_, "--scale", scale, "--at", "0:3,60", "--to", "2", "-o", vid});
+    QVERIFY2(o.status == 0 || o.status == 1 || o.status == 2, qPrintable(o.err));
+    if (o.status == 2) {
+        QVERIFY2(o.err.contains("échelle"), qPrintable(o.err));
+        QVERIFY(!QFile::exists(vid));
+        return;
+    }
+    QVERIFY2(QFile::exists(vid), qPrintable(o.err));
+    VidContents c;
+    try {
+        c = readVidFile(vid);
+    } catch (const AppError& e) {
+        QFAIL(qPrintable(QStringLiteral("written file refused with error %1").arg(e.number())));
+    }
+    QVERIFY(c.pointCount >= 1);
+    QVERIFY(c.images[0].hasPoint1());
+}
+
+void TestCliVideo::neverWritesOverTheVideo_data()
+{
+    QTest::addColumn<QStringList>("args");  // "IN": the video named as the row says
+    QTest::addColumn<QString>("spelling");
+    const QStringList frame{"frame", "clip.png", "0", "-o", "IN"};
+    const QStringList track{"track", "clip.vid", "--scale", "10,10,110,10,1",
+                            "--at",  "0:40,60",  "--to",    "2",
+                            "-o",    "IN"};
+    QTest::newRow("frame, same name") << frame << "clip.png";
+    QTest::newRow("frame, ./ name") << frame << "./clip.png";
+    QTest::newRow("frame, symbolic link") << frame << "lien.png";
+    QTest::newRow("frame, hard link") << frame << "dur.png";
+    QTest::newRow("track, same name") << track << "clip.vid";
+    QTest::newRow("track, through the parent folder") << track << "../videos/clip.vid";
+}
+
+// A video named as what the command writes: the output is refused as the
+// input itself, whatever its spelling, and the video stays whole.
+void TestCliVideo::neverWritesOverTheVideo()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, spelling);
+    QDir folder(path("videos"));
+    QVERIFY(folder.mkpath("."));
+    const QString input = folder.filePath(args[1]);
+    if (!QFile::exists(input)) QVERIFY(QFile::copy(video_, input));
+    QFile::remove(folder.filePath("lien.png"));
+    QFile::remove(folder.filePath("dur.png"));
+    QVERIFY(QFile::link(input, folder.filePath("lien.png")));
+    QVERIFY(::link(QFile::encodeName(input).constData(),
+                   QFile::encodeName(folder.filePath("dur.png")).constData()) == 0);
+    QFile before(input);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    args.replaceInStrings("IN", spelling);
+
+    const CliOutcome o = runCli(args, folder.path());
+    QCOMPARE(o.status, 2);
+    QVERIFY2(o.err.contains("est le fichier lu"), qPrintable(o.err));
+    QFile after(input);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QVERIFY(after.readAll() == bytes);
+}
+
+// An old Latin-1 name, not UTF-8: found and read all the same.
+void TestCliVideo::readsAVideoWithALatin1Name()
+{
+    const QByteArray latin1 = QFile::encodeName(path("lat")) + "\xe9.mp4";
+    QVERIFY(QFile::copy(video_, path("copie.mp4")));
+    QCOMPARE(::rename(QFile::encodeName(path("copie.mp4")).constData(), latin1.constData()), 0);
+    CliOutcome o = runCliWithRawName({"probe", "@RAW@"}, "lat\\351.mp4", dir_.path());
+    QCOMPARE(o.status, 0);
+    QVERIFY2(o.out.startsWith("images : 60\n"), qPrintable(o.out + o.err));
+    o = runCliWithRawName({"frame", "@RAW@", "7", "-o", "lat.png"}, "lat\\351.mp4", dir_.path());
+    QVERIFY2(o.status == 0, qPrintable(o.err));
+    QCOMPARE(barFrame(QImage(path("lat.png"))), 7);
 }
 
 QTEST_GUILESS_MAIN(TestCliVideo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace vortilo {
 
@@ -28,6 +29,9 @@ struct AcquisitionState {
     double anchorX = 0, anchorY = 0;
     // The text editor picked for the comment files; empty: the desktop's.
     QString commentEditor;
+    // The files the windows read pictures from: no save may write over them.
+    QString openVideo, openPicture;
+    QStringList openMedia() const { return {openVideo, openPicture}; }
 };
 
 }  // namespace vortilo

@@ -3,6 +3,7 @@
 #include "media/VideoFileNames.h"
 #include "scene/SceneFile.h"
 #include "shell/CommandSteps.h"
+#include "shell/LocalFileName.h"
 #include "ui/app/CommandGroups.h"
 #include "ui/scene/files/SceneFileCommands.h"
 #include "ui/shell/MainWindow.h"
@@ -10,7 +11,8 @@
 #include "ui/video/VideoTrajectoryWindow.h"
 #include <QCommandLineParser>
 #include <QFile>
-#include <QFileInfo>
+#include <QDir>
+#include <sys/stat.h>
 
 namespace vortilo {
 
@@ -74,10 +76,11 @@ namespace {
 bool checkReadable(Dialogs& dialogs, const QString& path)
 {
     return runSteps(dialogs, {[&] {
-                        const QFileInfo info(path);  // follows links
-                        if (!info.exists()) throw AppError(errors::FileNotFound);
-                        QFile file(path);
-                        if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+                        // Follows links; the name's own bytes, UTF-8 or not.
+                        struct stat info = {};
+                        if (!statFileName(path, info)) throw AppError(errors::FileNotFound);
+                        QFile file;
+                        if (!S_ISREG(info.st_mode) || !openForReading(file, path))
                             throw AppError(errors::DeviceIo);
                     }});
 }
@@ -86,7 +89,7 @@ bool checkReadable(Dialogs& dialogs, const QString& path)
 
 void openStartFile(MainWindow& window, CommandGroups& groups, const QString& name)
 {
-    const QString path = QFileInfo(name).absoluteFilePath();
+    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(name));
     if (!checkReadable(window.dialogs(), path)) return;
     if (path.endsWith(QLatin1String(".vid"), Qt::CaseInsensitive)) {
         VideoTrajectoryWindow& trajectory = groups.videoTrajectory;

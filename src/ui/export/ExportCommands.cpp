@@ -31,8 +31,12 @@ void ExportCommands::exportFile(ExportFormat format)
     launcher_.setMeasurementFileEnabled(true);
     s.settings.exportKind = int(format);
     const FileExportRequest request{
-        s.exports.dialog, previousExportTitle(s), s.settings.exportKind, s.decimalComma,
-        [&s](ExportFormat chosen) { return mainWindowFileTable(s, chosen); }};
+        s.exports.dialog,
+        previousExportTitle(s),
+        s.settings.exportKind,
+        s.decimalComma,
+        [&s](ExportFormat chosen) { return mainWindowFileTable(s, chosen); },
+        s.acquisition.openMedia()};
     // The scene's name at this choice: a scene named later proposes its own.
     const QString sceneName = s.mainDialog.fileName;
     const QString written = exportToFile(w_.dialogs(), request);

@@ -4,6 +4,7 @@
 #include "export/ExportWriters.h"
 #include "scene/SceneFile.h"
 #include "shell/CommandSteps.h"
+#include "shell/FileIdentity.h"
 #include <QClipboard>
 #include <QFileInfo>
 #include <optional>
@@ -26,6 +27,10 @@ QString exportToFile(Dialogs& dialogs, const FileExportRequest& request)
     if (!chosen || dialog.fileTitle.isEmpty()) return {};
 
     const QString path = dialog.fileName;
+    if (!inputWrittenOver(path, request.openInputs).isEmpty()) {
+        dialogs.message(openInputRefusal(dialog.fileTitle), openInputTitle, MessageIcon::Warning);
+        return {};
+    }
     if (QFileInfo::exists(path) &&
         dialogs.message(overwriteQuestion(dialog.fileTitle), overwriteTitle, MessageIcon::Question,
                         MessageButtons::YesNo) != MessageAnswer::Yes)

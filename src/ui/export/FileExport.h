@@ -3,6 +3,7 @@
 #include "export/ExportTable.h"
 #include "shell/Dialogs.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QClipboard;
@@ -18,6 +19,8 @@ struct FileExportRequest {
     bool decimalComma = true;
     // The window's rows for the format finally chosen.
     std::function<ExportTable(ExportFormat)> rows;
+    // The open videos and pictures: a target that is one of them is refused.
+    QStringList openInputs;
 };
 
 // The path written, or empty when the dialog was cancelled, the answer to

@@ -268,6 +268,7 @@ bool ImageWindow::showNumber(int number)
                                 QSizeF(read.fullSize) * pictureUnitsPerPixel(read.fullSize));
     const QString path = sequence_->pathFor(number);
     w_.session().acquisition.acquisitionFile = path;
+    w_.session().acquisition.openPicture = path;
     setPanel(ImagePanel::File, QFileInfo(path).fileName());
     return true;
 }
@@ -419,9 +420,12 @@ void ImageWindow::exportFile(int exportKind)
     Session& s = w_.session();
     s.settings.exportKind = exportKind;
     s.exports.launchWithoutFile = false;
-    const FileExportRequest request{exportDialog_, exportDialog_.fileTitle, s.settings.exportKind,
+    const FileExportRequest request{exportDialog_,
+                                    exportDialog_.fileTitle,
+                                    s.settings.exportKind,
                                     s.decimalComma,
-                                    [this](ExportFormat) { return pointing_.exportTable(); }};
+                                    [this](ExportFormat) { return pointing_.exportTable(); },
+                                    s.acquisition.openMedia()};
     const QString written = exportToFile(w_.dialogs(), request);
     if (!written.isEmpty()) s.exports.lastExportFile = written;
 }

@@ -246,6 +246,7 @@ void VideoWindow::load(OpenedVideo video, const QString& path, int frameStep)
     probe_ = video.probe;
     AcquisitionState& a = s.acquisition;
     a.acquisitionFile = path;
+    a.openVideo = path;
     a.frameStep = frameStep;
     a.frameInterval = frameIntervalOf(probe_);
     // A larger main window gives a larger trajectory drawing (sizes in twips).
@@ -290,6 +291,8 @@ void VideoWindow::load(OpenedVideo video, const QString& path, int frameStep)
     if (probe_.variableRate && !variableRateMessage(probe_).isEmpty())
         d.message(variableRateMessage(probe_), QStringLiteral("Traitement vidéo"),
                   MessageIcon::Information);
+    // A raw stream tells no rate: the interval is the user's to give.
+    if (!frameRateKnown(probe_)) askInterval();
     // The decoder shows the first frame of MPEG files too; the advice stays
     // for a file whose first frame could not be decoded.
     if (defaultFrameStep(path) > 1 && picture_->picture().isNull())

@@ -99,6 +99,7 @@ void VideoWindow::openAnother()
     source_ = std::move(video.source);
     probe_ = video.probe;
     s.acquisition.acquisitionFile = path;
+    s.acquisition.openVideo = path;
     s.acquisition.frameInterval = frameIntervalOf(probe_);
     trajectory_.forgetOriginOnNextRedraw();
     s.frame.chosenOriginX = s.frame.chosenOriginY = 0;
@@ -112,6 +113,8 @@ void VideoWindow::openAnother()
     if (probe_.variableRate && !variableRateMessage(probe_).isEmpty())
         d.message(variableRateMessage(probe_), QStringLiteral("Traitement vidéo"),
                   MessageIcon::Information);
+    // A raw stream tells no rate: the interval is the user's to give.
+    if (!frameRateKnown(probe_)) askInterval();
 }
 
 // ---------------------------------------------------------------- Initialiser

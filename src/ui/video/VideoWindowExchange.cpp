@@ -54,8 +54,12 @@ void VideoWindow::exportFile(ExportFormat format)
 {
     Session& s = w_.session();
     s.settings.exportKind = int(format);
-    const FileExportRequest request{exportDialog_, exportDialog_.fileTitle, s.settings.exportKind,
-                                    s.decimalComma, [this](ExportFormat) { return exportRows(); }};
+    const FileExportRequest request{exportDialog_,
+                                    exportDialog_.fileTitle,
+                                    s.settings.exportKind,
+                                    s.decimalComma,
+                                    [this](ExportFormat) { return exportRows(); },
+                                    s.acquisition.openMedia()};
     const QString written = exportToFile(w_.dialogs(), request);
     if (written.isEmpty()) return;
     s.exports.lastExportFile = written;

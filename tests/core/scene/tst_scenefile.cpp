@@ -151,6 +151,8 @@ private slots:
     void trajectoryLongerThanTheArraysGrowsThem();
     void nonRegularFilesAreRefused_data();
     void nonRegularFilesAreRefused();
+    void hugeFilesAreRefusedUnread_data();
+    void hugeFilesAreRefusedUnread();
     void pendulumRunOfNPlusOnePointsReopens();
     void missingFolderOrFileIsReported();
     void failedSaveLeavesOldFileWhole();
@@ -470,6 +472,32 @@ void TestSceneFile::nonRegularFilesAreRefused()
     } catch (const AppError& e) {
         QCOMPARE(e.number(), errors::DeviceIo);
     }
+}
+
+void TestSceneFile::hugeFilesAreRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("error");
+    QTest::newRow("3 GB of zero bytes")
+        << QByteArray() << (qint64(3) << 30) << errors::TypeMismatch;
+    QTest::newRow("a scene's first record, then 600 MB")
+        << kDataFile.left(kDataFile.indexOf('\n') + 1) << (qint64(600) << 20)
+        << errors::OutOfMemory;
+}
+
+// Files far larger than any scene (sparse here, so that they take no disk):
+// refused from their first bytes, never read whole into memory.
+void TestSceneFile::hugeFilesAreRefusedUnread()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, size);
+    QFETCH(int, error);
+    const QString path = writeFile(dir_, QStringLiteral("enorme.tra"), start);
+    QVERIFY(QFile::resize(path, size));
+    Session live = richSession();
+    QCOMPARE(openError(live, path), error);
+    QFile::remove(path);
 }
 
 void TestSceneFile::pendulumRunOfNPlusOnePointsReopens()

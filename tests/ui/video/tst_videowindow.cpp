@@ -13,6 +13,7 @@
 #include "ui/video/VideoPicture.h"
 #include "ui/video/VideoTrajectoryWindow.h"
 #include "ui/video/VideoWindow.h"
+#include "ui/video/trajectory/TrajectoryFiles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -122,6 +123,8 @@ private slots:
     void handOver();
     void secondPointUsesTheSameOrigin();
     void exportFileAndClipboard();
+    void savesNeverReplaceTheOpenVideo_data();
+    void savesNeverReplaceTheOpenVideo();
     void storeBoundRefusesTheClick();
     void comments_data();
     void comments();
@@ -629,6 +632,48 @@ void TestVideoWindow::exportFileAndClipboard()
     const auto messages = f.dialogs->messages();
     QCOMPARE(messages.size(), std::size_t(1));
     QCOMPARE(messages[0].title, QStringLiteral("Exportation des données"));
+}
+
+void TestVideoWindow::savesNeverReplaceTheOpenVideo_data()
+{
+    QTest::addColumn<bool>("vid");  // the trajectory's .vid save, else an export
+    QTest::addColumn<QString>("target");
+    QTest::newRow("export, same name") << false << "chute.mp4";
+    QTest::newRow("export, symbolic link") << false << "lien.rw3";
+    QTest::newRow(".vid save, ./ name") << true << "./chute.mp4";
+}
+
+// An export or a .vid saved over the open video (under any spelling) is
+// refused with a message; the video stays whole.
+void TestVideoWindow::savesNeverReplaceTheOpenVideo()
+{
+    QFETCH(bool, vid);
+    QFETCH(QString, target);
+    Fixture f;
+    const QByteArray video = "pas vraiment une vidéo";
+    QFile file(f.path(QStringLiteral("chute.mp4")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(video);
+    file.close();
+    QVERIFY(QFile::link(file.fileName(), f.path(QStringLiteral("lien.rw3"))));
+    f.openVideo();
+    f.setScale();
+    f.pointBall(0, 2);
+    f.dialogs->calls.clear();
+    const QString chosen = QDir(f.dir.path()).filePath(target);
+    f.dialogs->queueFile(chosen);
+    if (vid) {
+        FileDialogState dialog;
+        QVERIFY(!saveAcquisitionFile(f.session(), *f.dialogs, dialog, false));
+    } else {
+        f.trigger(M::regressiwin);
+        QVERIFY(f.session().exports.lastExportFile.isEmpty());
+    }
+    const auto messages = f.dialogs->messages();
+    QCOMPARE(messages.size(), std::size_t(1));
+    QVERIFY2(messages[0].text.contains(QStringLiteral("est la vidéo ou l'image ouverte")),
+             qPrintable(messages[0].text));
+    QCOMPARE(testing::readFileBytes(file.fileName()), video);
 }
 
 void TestVideoWindow::storeBoundRefusesTheClick()

@@ -4,6 +4,7 @@
 #include "scene/SceneFile.h"
 #include "scene/SceneOpen.h"
 #include "shell/CommandSteps.h"
+#include "shell/FileIdentity.h"
 #include "shell/NumberFormat.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ValuesPanel.h"
@@ -59,6 +60,11 @@ void SceneFileCommands::save()
     if (!chosen) return;
 
     const QString path = dialog.fileName;
+    if (!inputWrittenOver(path, s.acquisition.openMedia()).isEmpty()) {
+        d.message(openInputRefusal(dialog.fileTitle), openInputTitle, MessageIcon::Warning);
+        keepPreviousName();
+        return;
+    }
     if (sceneTargetExists(path) &&
         d.message(overwriteQuestion(dialog.fileTitle), overwriteTitle, MessageIcon::Question,
                   MessageButtons::YesNo) != MessageAnswer::Yes) {

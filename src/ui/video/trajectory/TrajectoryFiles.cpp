@@ -3,6 +3,7 @@
 #include "acquisition/VidFile.h"
 #include "scene/SceneFile.h"
 #include "shell/CommandSteps.h"
+#include "shell/FileIdentity.h"
 #include "shell/Session.h"
 #include <QFileInfo>
 #include <optional>
@@ -43,6 +44,10 @@ bool saveAcquisitionFile(Session& session, Dialogs& dialogs, FileDialogState& di
 {
     if (!runSteps(dialogs, {[&] { chooseFile(dialogs, dialog, true); }})) return false;
     const QString path = dialog.fileName;
+    if (!inputWrittenOver(path, session.acquisition.openMedia()).isEmpty()) {
+        dialogs.message(openInputRefusal(dialog.fileTitle), openInputTitle, MessageIcon::Warning);
+        return false;
+    }
     // The file chosen itself, wherever the current folder is.
     if (QFileInfo::exists(path) &&
         dialogs.message(overwriteQuestion(dialog.fileTitle), overwriteTitle, MessageIcon::Question,
