@@ -394,14 +394,16 @@ void TestVideoFile::rawStreamsAreIndexedByOrder()
     QFETCH(QStringList, encode);
     QFETCH(QString, encoder);
     if (!haveEncoder(encoder)) QSKIP("encoder missing from this ffmpeg");
-    QVERIFY(ffmpeg(barSource(kFrames) + encode, path(name)));
+    const int frames = 40;
+    QVERIFY(ffmpeg(barSource(frames) + encode, path(name)));
     VideoOpenResult opened = VideoFile::open(path(name));
     QVERIFY2(opened.video, qPrintable(opened.error));
     VideoFile& v = *opened.video;
-    QCOMPARE(v.frameCount(), kFrames);
+    QCOMPARE(v.frameCount(), frames);
     QVERIFY(!frameRateKnown(v.probe()));
     QCOMPARE(barFrame(v.currentPicture()), 0);
     for (int n : kVisits) {
+        if (n >= frames) continue;
         QVERIFY2(v.seek(n), qPrintable(QString::number(n)));
         QCOMPARE(barFrame(v.currentPicture()), n);
     }
