@@ -1,6 +1,6 @@
+#include "shell/LocalFileName.h"
 #include "ui/app/CommandGroups.h"
 #include "ui/app/CommandLine.h"
-#include "shell/LocalFileName.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QApplication>

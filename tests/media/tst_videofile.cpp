@@ -189,15 +189,19 @@ void TestVideoFile::refusesWhatIsNotAVideo_data()
     QTest::addColumn<QString>("reason");  // in French, without FFmpeg's English
     const QString damaged = "format inconnu ou fichier endommagé.";
     QTest::newRow("text file") << "notes.txt" << damaged;
-    QTest::newRow("empty file") << "empty.avi" << "le fichier est vide.";
+    QTest::newRow("empty file") << "empty.avi"
+                                << "le fichier est vide.";
     QTest::newRow("mp4 cut before its index") << "cut.mp4" << damaged;
-    QTest::newRow("sound only")
-        << "sound.wav" << "le format « wav » n'est pas un format vidéo pris en charge.";
-    QTest::newRow("missing file") << "missing.mp4" << "fichier introuvable.";
-    QTest::newRow("folder") << "folder.mp4" << "ce n'est pas un fichier ordinaire.";
-    QTest::newRow("pictures wider than 16384 pixels")
-        << "wide.avi" << "images trop grandes (16400 × 16 pixels).";
-    QTest::newRow("damaged HEVC header") << "header.mp4" << "en-tête vidéo endommagé.";
+    QTest::newRow("sound only") << "sound.wav"
+                                << "le format « wav » n'est pas un format vidéo pris en charge.";
+    QTest::newRow("missing file") << "missing.mp4"
+                                  << "fichier introuvable.";
+    QTest::newRow("folder") << "folder.mp4"
+                            << "ce n'est pas un fichier ordinaire.";
+    QTest::newRow("pictures wider than 16384 pixels") << "wide.avi"
+                                                      << "images trop grandes (16400 × 16 pixels).";
+    QTest::newRow("damaged HEVC header") << "header.mp4"
+                                         << "en-tête vidéo endommagé.";
 }
 
 void TestVideoFile::refusesWhatIsNotAVideo()
@@ -226,9 +230,9 @@ void TestVideoFile::refusesWhatIsNotAVideo()
 
     if (name == "header.mp4") {
         if (!haveEncoder("libx265")) QSKIP("libx265 missing from this ffmpeg");
-        QVERIFY(ffmpeg(barSource(10) + QStringList{"-c:v", "libx265", "-x265-params",
-                                                   "log-level=none"},
-                       path("whole.mp4")));
+        QVERIFY(
+            ffmpeg(barSource(10) + QStringList{"-c:v", "libx265", "-x265-params", "log-level=none"},
+                   path("whole.mp4")));
         QFile whole(path("whole.mp4"));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QByteArray bytes = whole.readAll();

@@ -8,10 +8,7 @@ namespace vortilo {
 
 namespace {
 
-bool identify(const QString& path, struct stat& info)
-{
-    return statFileName(path, info);
-}
+bool identify(const QString& path, struct stat& info) { return statFileName(path, info); }
 
 }  // namespace
 

@@ -24,9 +24,11 @@ int sequenceLength(const QByteArray& bytes, qsizetype i)
 {
     const auto byte = [&](qsizetype k) { return uchar(bytes[k]); };
     const uchar lead = byte(i);
-    int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                 : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                               : 0;
+    int length = lead < 0x80                   ? 1
+                 : lead >= 0xC2 && lead < 0xE0 ? 2
+                 : lead >= 0xE0 && lead < 0xF0 ? 3
+                 : lead >= 0xF0 && lead < 0xF5 ? 4
+                                               : 0;
     if (length == 0 || i + length > bytes.size()) return 0;
     for (int k = 1; k < length; ++k)
         if ((byte(i + k) & 0xC0) != 0x80) return 0;

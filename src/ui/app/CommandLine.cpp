@@ -10,8 +10,8 @@
 #include "ui/video/VideoCommands.h"
 #include "ui/video/VideoTrajectoryWindow.h"
 #include <QCommandLineParser>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <sys/stat.h>
 
 namespace vortilo {
