@@ -1,6 +1,8 @@
 #include "cli/CliRun.h"
 
+#include "cli/CliAdjust.h"
 #include "cli/CliArguments.h"
+#include "cli/CliFit.h"
 #include "cli/CliOutputCheck.h"
 #include "cli/CliTrack.h"
 #include "cli/CliVideo.h"
@@ -161,6 +163,11 @@ int runCommand(const CliOptions& o, QTextStream& out, QTextStream& err)
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    // The modelling commands read their own options.
+    if (arguments.value(0) == QLatin1String("fit"))
+        return runFitCommand(arguments.mid(1), out, err);
+    if (arguments.value(0) == QLatin1String("adjust"))
+        return runAdjustCommand(arguments.mid(1), out, err);
     const CliParse parsed = parseCliArguments(arguments);
     if (parsed.help) {
         out << cliUsage();
