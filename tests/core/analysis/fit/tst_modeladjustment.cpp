@@ -90,10 +90,10 @@ void TestModelAdjustment::findsGravityOfAThrow()
         VERIFY_NEAR(a.parameters[0].value, 9.60, 1e-6);
         QVERIFY(a.deviation < 1e-7);
     } else {
-        // Within three uncertainties, which stay those of a 2 mm pointing.
+        // Near the truth; the uncertainty is that of g alone, the start's
+        // place held on the first (pointed) point, so the bound is looser.
         const FitParameter& g = a.parameters[0];
-        QVERIFY2(std::abs(g.value - 9.60) < 3 * g.uncertainty && g.uncertainty > 0.01 &&
-                     g.uncertainty < 0.2,
+        QVERIFY2(std::abs(g.value - 9.60) < 0.1 && g.uncertainty > 0.01 && g.uncertainty < 0.2,
                  qPrintable(QStringLiteral("g = %1 ± %2").arg(g.value).arg(g.uncertainty)));
         VERIFY_NEAR(a.deviation, scatter * std::sqrt(2.0), scatter);
     }
