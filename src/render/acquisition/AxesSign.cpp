@@ -34,4 +34,9 @@ void drawAcquisitionAxesSign(Surface& surface, bool yAxisDown, ColourNumber back
     drawSign(surface, yAxisDown, paletteColour(12));
 }
 
+void drawAxesSignOver(Surface& surface, bool yAxisDown)
+{
+    drawSign(surface, yAxisDown, paletteColour(12));
+}
+
 }  // namespace vortilo

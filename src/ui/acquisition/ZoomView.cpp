@@ -3,8 +3,10 @@
 #include "acquisition/PictureFit.h"
 #include "render/PrinterSurface.h"
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +17,6 @@ constexpr double kTwipsPerPixel = 15;
 constexpr double kLoupeEnlarging = 6;  // the loupe against the view
 constexpr double kLoupeMaxScale = 48;
 constexpr double kWheelStep = 1.25;  // per notch of Ctrl + wheel
-const QColor kCrossColour(255, 0, 0);
 
 // A pointer on a screen pixel stands for the pixel's centre.
 QPointF pixelCentre(QPointF p) { return {std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5}; }
@@ -50,6 +51,22 @@ QString ZoomView::zoomHelp()
         "Zoom : touches + et - ou Ctrl + molette, 0 pour revenir à l'image entière ; "
         "déplacer l'image : bouton du milieu ou Espace + glisser ; L : loupe ; "
         "flèches : déplacer le dernier point d'1/4 de pixel (Maj : 1 pixel)");
+}
+
+void ZoomView::showHelpIn(QStatusBar& bar)
+{
+    const QList<QLabel*> panels = bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* panel : panels) panel->hide();
+    bar.showMessage(zoomHelp(), 30000);
+    auto* until = new QObject(&bar);
+    connect(&bar, &QStatusBar::messageChanged, until, [panels, until](const QString& m) {
+        if (!m.isEmpty()) return;
+        for (QLabel* panel : panels) panel->show();
+        until->deleteLater();
+    });
+    connect(this, &ZoomView::zoomChanged, until, [&bar] {
+        if (bar.currentMessage() == zoomHelp()) bar.clearMessage();
+    });
 }
 
 // ---------------------------------------------------------------- picture
@@ -260,14 +277,17 @@ void ZoomView::paintLoupe(QPainter& painter)
     }
     paintMarks(&loupe, offset, scale, true);
     {
-        // A fine cross with an open centre, so that the target stays visible.
+        // A fine cross with an open centre, so that the target stays visible,
+        // in the inverse of what it crosses: seen on any ball and any ground.
         QPainter p(&loupe);
-        p.setPen(kCrossColour);
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.setPen(Qt::white);
         constexpr int gap = 4;
         p.drawLine(middle, 0, middle, middle - gap);
         p.drawLine(middle, middle + gap, middle, side - 1);
         p.drawLine(0, middle, middle - gap, middle);
         p.drawLine(middle + gap, middle, side - 1, middle);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setPen(Qt::black);
         p.drawRect(0, 0, side - 1, side - 1);
         p.setPen(Qt::white);

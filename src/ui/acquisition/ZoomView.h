@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QStatusBar;
+
 namespace vortilo {
 
 class Surface;
@@ -78,6 +80,9 @@ public:
 
     // The French help shown the first time a film is opened.
     static QString zoomHelp();
+    // Shows it in a status bar whose panels make room for it while it is
+    // there; it goes at the first zoom, or after half a minute.
+    void showHelpIn(QStatusBar& bar);
 
 signals:
     void pressed(QPointF units, Qt::MouseButton button);

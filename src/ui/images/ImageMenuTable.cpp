@@ -49,6 +49,7 @@ const std::vector<ImageMenuEntry>& imageMenuTable()
         {I::mnutriangle, "mnutriangle", "&Triangle", I::mnucalculsurface, F::None},
         {I::mnutrapeze, "mnutrapeze", "Tra&pèze", I::mnucalculsurface, F::None},
         {I::mnuellipse, "mnuellipse", "&Ellipse", I::mnucalculsurface, F::None},
+        {I::mnuloupe, "mnuloupe", "&Loupe\tL", I::mnuoutils, F::Checkable},
         {I::mnuretour, "mnuretour", "&Retour", Bar, F::None},
         {I::mnupremierpoint, "mnupremierpoint", "&Premier point", I::mnuretour, F::None},
         {I::mnusecondpoint, "mnusecondpoint", "&Second point", I::mnuretour, F::TwoPointsOnly},

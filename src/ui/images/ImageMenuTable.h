@@ -41,6 +41,7 @@ enum class ImageMenuId {
     mnutriangle,
     mnutrapeze,
     mnuellipse,
+    mnuloupe,
     mnuretour,
     mnupremierpoint,
     mnusecondpoint,

@@ -10,8 +10,8 @@
 #include "shell/AppError.h"
 #include "shell/CommandCode.h"
 #include "shell/NumberFormat.h"
+#include "ui/acquisition/ZoomView.h"
 #include "ui/export/FileExport.h"
-#include "ui/images/PicturePane.h"
 #include "ui/launcher/LauncherWindow.h"
 #include "ui/shell/MainWindow.h"
 #include <QAction>
@@ -138,7 +138,7 @@ void ImageWindow::buildControls()
     }
     values->setColumnStretch(8, 1);
     column->addLayout(values);
-    pane_ = new PicturePane(central);
+    pane_ = new ZoomView(central);
     column->addWidget(pane_, 1);
     setCentralWidget(central);
     for (QLabel*& panel : panels_) {
@@ -149,16 +149,7 @@ void ImageWindow::buildControls()
     }
     showZeroLabels();
 
-    connect(pane_, &PicturePane::pressed, this, [this](QPointF at, Qt::MouseButton b) {
-        if (b == Qt::LeftButton) pressAt(at);
-    });
-    connect(pane_, &PicturePane::moved, this, [this](QPointF at, Qt::MouseButtons b) {
-        if (b & Qt::LeftButton) moveTo(at);
-    });
-    connect(pane_, &PicturePane::released, this, [this](QPointF at, Qt::MouseButton b) {
-        if (b == Qt::LeftButton) releaseAt(at);
-    });
-    connect(pane_, &PicturePane::roomChanged, this, [this] { roomTimer_.start(); });
+    connectPane();
 }
 
 void ImageWindow::bindItems()
@@ -245,10 +236,14 @@ void ImageWindow::loadSequence(const QString& path)
     Session& s = w_.session();
     const SequenceName& name = pointing_.sequence();
     s.acquisition.acquisitionFile = path;
-    sequence_ = std::make_unique<PictureSequence>(name, pane_->size());
+    sequence_ = std::make_unique<PictureSequence>(name, pictureBox());
     if (!showNumber(name.number)) {
         w_.dialogs().message(sequence_->prepare(name.number).error, kTitle, MessageIcon::Warning);
-        pane_->surface().setPicture({}, {});
+        pane_->setPicture({});
+    }
+    if (!zoomHelpShown_) {
+        zoomHelpShown_ = true;
+        pane_->showHelpIn(*statusBar());
     }
     action(ImageMenuId::mnuhaut).setChecked(true);
     action(ImageMenuId::mnubas).setChecked(false);
@@ -264,8 +259,7 @@ bool ImageWindow::showNumber(int number)
     if (!sequence_) return false;
     const PictureRead& read = sequence_->show(number);
     if (!read.ok()) return false;
-    pane_->surface().setPicture(read.shown,
-                                QSizeF(read.fullSize) * pictureUnitsPerPixel(read.fullSize));
+    pane_->setPicture(read.shown, read.fullSize);
     const QString path = sequence_->pathFor(number);
     w_.session().acquisition.acquisitionFile = path;
     w_.session().acquisition.openPicture = path;
@@ -275,8 +269,8 @@ bool ImageWindow::showNumber(int number)
 
 void ImageWindow::readForRoom()
 {
-    if (!sequence_ || pane_->size() == sequence_->box()) return;
-    sequence_->setBox(pane_->size());
+    if (!sequence_ || pictureBox() == sequence_->box()) return;
+    sequence_->setBox(pictureBox());
     if (showNumber(sequence_->currentFrame()))
         drawDrawing(pointing_.currentImage(), shownFirstPoint1_, shownOriginLabel_);
 }
@@ -309,9 +303,8 @@ void ImageWindow::stepMessage(const PictureStep& step, const QString& failure)
 void ImageWindow::startScale()
 {
     pointing_.startScale();
-    pane_->surface().clear();
-    drawPictureAxesSign(pane_->surface(), w_.session().acquisition.yAxisDown);
-    pane_->changed();
+    drawing_ = {};
+    pane_->refreshMarks();
     prompt(kScalePrompt);
     updatePointer();
 }
@@ -368,9 +361,8 @@ void ImageWindow::rewindTick()
 {
     const bool more = pointing_.rewindStep();
     if (showNumber(pointing_.imageNumber())) {
-        pane_->surface().clear();
-        drawPictureAxesSign(pane_->surface(), w_.session().acquisition.yAxisDown);
-        pane_->changed();
+        drawing_ = {};
+        pane_->refreshMarks();
     }
     setLabel(ImageLabel::Number, QString::number(pointing_.currentImage()));
     if (!more) finishRewind();
@@ -476,6 +468,12 @@ void ImageWindow::keyPressEvent(QKeyEvent* event)
         endTracking(QStringLiteral("Suivi automatique arrêté (Echap)."));
         return;
     }
+    // Enter ends the correction of the point just recorded and goes on.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        recorded_ = {};
+        if (action(ImageMenuId::mnusuivant).isEnabled()) action(ImageMenuId::mnusuivant).trigger();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -501,11 +499,11 @@ void ImageWindow::recordPress(QPointF at)
         anchor_ = at;
         dragEnd_ = at;
         dragging_ = true;
-        pane_->surface().keepDrawing();
         return;
     case PictureClick::Kind::Recorded: break;
     }
     if (click.originImage && !pointing_.originPointing()) defaultPrompt();
+    recorded_ = {click.image, click.point};
     showLabels(click.image, click.point);
     drawDrawing(click.image, shownFirstPoint1_, shownOriginLabel_);
     applyItems();
@@ -516,16 +514,14 @@ void ImageWindow::moveTo(QPointF at)
 {
     if (!dragging_ || !anchor_) return;
     Session& s = w_.session();
-    PictureSurface& surface = pane_->surface();
     if (!pointing_.scaleArmed()) {
         takePendingColour(s.annotations.pendingColour, s.colours.tool);
         showRulerLength(pointing_.rulerLength(*anchor_, at));
     }
     prompt(kScalePrompt);
-    surface.restoreKeptDrawing();
-    drawDottedSegment(surface, *anchor_, at, s.colours.tool);
+    drawing_.band = {*anchor_, at};
     dragEnd_ = at;
-    pane_->changed();
+    pane_->refreshMarks();
 }
 
 void ImageWindow::releaseAt(QPointF at)
@@ -535,9 +531,8 @@ void ImageWindow::releaseAt(QPointF at)
     const QPointF from = *anchor_;
     anchor_.reset();
     Session& s = w_.session();
-    PictureSurface& surface = pane_->surface();
-    surface.restoreKeptDrawing();
-    pane_->changed();
+    drawing_.band.reset();
+    pane_->refreshMarks();
     if (pointing_.scaleArmed()) {
         if (!pointing_.scaleDragEnds()) return;
         const double length = std::hypot(at.x() - from.x(), from.y() - at.y());
@@ -558,18 +553,17 @@ void ImageWindow::releaseAt(QPointF at)
     pointing_.endRuler(metres);
     showRulerLength(metres);
     redrawPicture(shownFirstPoint1_, shownOriginLabel_);
-    drawMeasuredLength(surface, from, at,
-                       formatNumber(metres, QStringLiteral("#0.00"), s.decimalComma) +
-                           QStringLiteral(" m"),
-                       s.colours.tool, surface.unitsPerShownTwip());
-    pane_->changed();
+    drawing_.ruler = {from, at,
+                      formatNumber(metres, QStringLiteral("#0.00"), s.decimalComma) +
+                          QStringLiteral(" m")};
+    pane_->refreshMarks();
 }
 
 void ImageWindow::updatePointer()
 {
     const bool aiming = pointing_.pointingArmed() || pointing_.scaleArmed() ||
                         pointing_.rulerActive();
-    pane_->setCursor(aiming ? Qt::CrossCursor : Qt::ArrowCursor);
+    pane_->setPictureCursor(aiming ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -583,23 +577,13 @@ void ImageWindow::redrawPicture(int firstPoint1, bool originLabel)
 
 void ImageWindow::drawDrawing(int current, int firstPoint1, bool originLabel)
 {
-    const Session& s = w_.session();
-    PictureSurface& surface = pane_->surface();
-    surface.clear();
-    drawPictureAxesSign(surface, s.acquisition.yAxisDown);
-    const double twip = surface.unitsPerShownTwip();
-    drawScaleSegment(surface, s.acquisition, s.colours.tool, twip);
-    ImageMarksView view;
-    view.lastIndex = std::max(pointing_.lastIndex(), current);
-    view.current = current;
-    view.twoPoints = s.acquisition.twoPoints;
-    view.firstPoint1 = firstPoint1;
-    view.originLabel = originLabel;
-    view.metresPerUnit = s.frame.metresPerUnit;
-    view.unitsPerTwip = twip;
-    drawImageMarks(surface, s.measuredPoints, view,
-                   {s.colours.field, s.colours.velocity, otherMarksColour(s)});
-    pane_->changed();
+    // What the picture shows is painted over it at every paint, at the zoom.
+    shownFirstPoint1_ = firstPoint1;
+    shownOriginLabel_ = originLabel;
+    drawing_ = {};
+    drawing_.signOnly = false;
+    drawing_.current = current;
+    pane_->refreshMarks();
 }
 
 // ---------------------------------------------------------------- labels and panels

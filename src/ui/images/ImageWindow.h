@@ -1,6 +1,7 @@
 #pragma once
 
 #include "acquisition/ImagePointing.h"
+#include "acquisition/PointNudge.h"
 #include "shell/Dialogs.h"
 #include "tracking/PointTracker.h"
 #include "ui/images/ImageMenuTable.h"
@@ -20,7 +21,9 @@ namespace vortilo {
 
 class LauncherWindow;
 class MainWindow;
-class PicturePane;
+class Surface;
+class ZoomView;
+struct MarkView;
 class PictureSequence;
 struct ImageMarksView;
 
@@ -78,7 +81,7 @@ public:
     QMenu* menu(ImageMenuId id) const { return menus_[std::size_t(id)]; }
     QString labelText(ImageLabel label) const;
     QString panelText(ImagePanel panel) const;
-    PicturePane& pane() const { return *pane_; }
+    ZoomView& pane() const { return *pane_; }
     ImagePointing& pointing() { return pointing_; }
     const PictureSequence* sequence() const { return sequence_.get(); }
     bool rewinding() const { return rewindTimer_.isActive(); }
@@ -122,13 +125,35 @@ private:
     // Picture units per pixel of the picture shown (decoded at its shown size).
     double unitsPerShownPixel() const;
 
+    // The picture's zoom, marks and arrow keys (ImageWindowPicture.cpp).
+    void connectPane();
+    void paintPictureMarks(Surface& surface, const MarkView& view);
+    void nudgeRecorded(QPointF units);
+    // The room the pictures are decoded for: the view's when fitted, their
+    // own size when zoomed.
+    QSize pictureBox() const;
+    // What the picture shows over the photo, drawn at every paint.
+    struct Drawing {
+        bool signOnly = true;  // the bare picture: the scale gesture, Effacer
+        int current = 0;
+        std::optional<std::pair<QPointF, QPointF>> band;  // a drag under way
+        struct Ruler {
+            QPointF from, to;
+            QString text;
+        };
+        std::optional<Ruler> ruler;  // the last length measured
+    };
+    Drawing drawing_;
+    RecordedPoint recorded_;
+    bool zoomHelpShown_ = false;
+
     MainWindow& w_;
     LauncherWindow& launcher_;
     ImagePointing pointing_;
     std::unique_ptr<PictureSequence> sequence_;
     FileDialogState openDialog_;
     FileDialogState exportDialog_;
-    PicturePane* pane_ = nullptr;
+    ZoomView* pane_ = nullptr;
     std::array<QAction*, kImageMenuCount> actions_{};
     std::array<QMenu*, kImageMenuCount> menus_{};
     std::array<QLabel*, 4> labels_{};

@@ -33,6 +33,7 @@ const std::vector<VideoMenuEntry>& videoMenuTable()
         {M::fenetre, "mnufenetre", "&Fenêtre", M::fenetre, F::None},
         {M::trajectoire, "mnutrajectoire", "&Trajectoire", M::fenetre, F::None},
         {M::commentaires, "mnucommentaires", "&Commentaires", M::fenetre, F::None},
+        {M::loupe, "mnuloupe", "&Loupe\tL", M::fenetre, F::None},
         {M::exporter, "mnuexporter", "E&xporter", M::exporter, F::None},
         {M::excel, "mnuexcel", "&Excel", M::exporter, F::None},
         {M::regressidos, "mnuregressidos", "Regressi pour DOS/&Généris", M::exporter, F::None},

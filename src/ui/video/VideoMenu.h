@@ -31,6 +31,7 @@ enum class VideoMenuId {
     fenetre,
     trajectoire,
     commentaires,
+    loupe,
     exporter,
     excel,
     regressidos,

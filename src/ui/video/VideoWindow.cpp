@@ -5,11 +5,11 @@
 #include "acquisition/VideoFileNames.h"
 #include "render/acquisition/AxesSign.h"
 #include "shell/NumberFormat.h"
+#include "ui/acquisition/ZoomView.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellStyle.h"
 #include "ui/shell/Toolbar.h"
 #include "ui/shell/ValuesPanel.h"
-#include "ui/video/VideoPicture.h"
 #include "ui/video/VideoTrajectoryWindow.h"
 
 #include <QAction>
@@ -160,9 +160,8 @@ void VideoWindow::buildControls()
     }
     top->setColumnStretch(7, 1);
 
-    picture_ = new VideoPicture(this);
-    connect(picture_, &VideoPicture::pressed, this, &VideoWindow::pressAt);
-    connect(picture_, &VideoPicture::released, this, &VideoWindow::releaseAt);
+    picture_ = new ZoomView(this);
+    connectPicture();
 
     status_ = new QStatusBar(this);
     status_->setSizeGripEnabled(false);
@@ -206,6 +205,11 @@ void VideoWindow::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Escape && tracking()) {
         endTracking(QStringLiteral("Suivi automatique arrêté (Echap)."));
+        return;
+    }
+    // Enter ends the correction of the point just recorded.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        recorded_ = {};
         return;
     }
     QWidget::keyPressEvent(event);
@@ -280,10 +284,13 @@ void VideoWindow::load(OpenedVideo video, const QString& path, int frameStep)
     sign_.clear();
     signBox_->setPixmap(QPixmap::fromImage(sign_.image()));
     switchOffMainTools();
+    recorded_ = {};
     showFrame();
     w_.setStatusPrompt(QStringLiteral(
         "Utiliser le menu 'Initialiser>Echelle' pour définir l'échelle du mouvement"));
+    fitToScreen();
     show();
+    showZoomHelp();
     raise();
     activateWindow();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acquisition/PointNudge.h"
 #include "acquisition/VideoPointing.h"
 #include "export/ExportTable.h"
 #include "render/ImageSurface.h"
@@ -26,7 +27,9 @@ namespace vortilo {
 
 class LauncherWindow;
 class MainWindow;
-class VideoPicture;
+class Surface;
+class ZoomView;
+struct MarkView;
 class VideoTrajectoryWindow;
 
 // "Traitement vidéo" (traiteavi): one frame of a video at a time, the scale
@@ -95,7 +98,7 @@ public:
     QAction& action(VideoMenuId id) const;
     QMenu& menu(VideoMenuId id) const;
     QMenuBar& menuBar() const { return *menuBar_; }
-    VideoPicture& picture() const { return *picture_; }
+    ZoomView& picture() const { return *picture_; }
     QLineEdit& imageNumberBox() const { return *imageNumber_; }
     QLabel& valueLabel(int i) const { return *values_[std::size_t(i)]; }   // 0 x, 1 y, 2 t
     QLabel& statusPanel(int i) const { return *panels_[std::size_t(i)]; }  // 0..4
@@ -141,6 +144,17 @@ private:
     // Rows of the exports from the origin of the acquisition.
     ExportTable exportRows();
 
+    // The picture's zoom, marks and arrow keys (VideoWindowPicture.cpp).
+    void connectPicture();
+    void paintPictureMarks(Surface& surface, const MarkView& view);
+    // An arrow key: the point just recorded moves by `units`.
+    void nudgeRecorded(QPointF units);
+    // The largest size beside the trajectory window, with the film's proportions.
+    void fitToScreen();
+    void showZoomHelp();
+    RecordedPoint recorded_;
+    bool zoomHelpShown_ = false;
+
     MainWindow& w_;
     VideoTrajectoryWindow& trajectory_;
     LauncherWindow& launcher_;
@@ -156,7 +170,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     std::array<QAction*, kVideoMenuIdCount> actions_{};
     std::array<QMenu*, kVideoMenuIdCount> menus_{};
-    VideoPicture* picture_ = nullptr;
+    ZoomView* picture_ = nullptr;
     QLabel* signBox_ = nullptr;
     ImageSurface sign_;
     QToolButton* previous_ = nullptr;

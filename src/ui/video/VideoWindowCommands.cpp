@@ -9,8 +9,8 @@
 #include "shell/CommandCode.h"
 #include "shell/CommandSteps.h"
 #include "shell/NumberFormat.h"
+#include "ui/acquisition/ZoomView.h"
 #include "ui/shell/MainWindow.h"
-#include "ui/video/VideoPicture.h"
 #include "ui/video/VideoTrajectoryWindow.h"
 
 #include <QAction>
@@ -209,6 +209,8 @@ void VideoWindow::restart()
     Session& s = w_.session();
     trajectory_.clearDrawing();
     restartPointing(s, state_, frameRange());
+    recorded_ = {};
+    picture_->refreshMarks();
     action(VideoMenuId::echelle).setEnabled(true);
     action(VideoMenuId::orientation).setEnabled(true);
     action(VideoMenuId::aligner).setEnabled(false);
@@ -231,6 +233,7 @@ void VideoWindow::align(bool alongX)
     if (alongX) drawAxesSign();
     showValues(labelReadout(s, last, PointChoice::First));
     trajectory_.redessine();
+    picture_->refreshMarks();
 }
 
 void VideoWindow::showTrajectory()
@@ -316,6 +319,8 @@ void VideoWindow::recordPoint(QPointF units)
     case ClickOutcome::Kind::Recorded: break;
     }
     w_.restoreDefaultPrompt();
+    recorded_ = {out.image, out.point};
+    picture_->refreshMarks();
     showValues(labelReadout(s, out.image, out.point), out.point == PointChoice::First);
     trajectory_.drawPointingMarks(out.image);
     action(VideoMenuId::aligner).setEnabled(true);

@@ -337,17 +337,27 @@ private slots:
             QCOMPARE(qRed(seen), int(std::floor(film.x())) % 256);
             QCOMPARE(qGreen(seen), int(std::floor(film.y())) % 256);
         }
-        // The cross: red through the centre, open just round it.
-        QCOMPARE(screen.pixel(pointer + QPoint(0, 30)), qRgb(255, 0, 0));
-        QCOMPARE(screen.pixel(pointer + QPoint(-30, 0)), qRgb(255, 0, 0));
-        QVERIFY(screen.pixel(pointer) != qRgb(255, 0, 0));
+        // The cross, in the inverse of the picture, through the centre and
+        // open just round it.
+        auto inverse = [&](QPoint d) {
+            const QPointF film = centre + QPointF(d) / loupe;
+            return qRgb(255 - int(std::floor(film.x())) % 256,
+                        255 - int(std::floor(film.y())) % 256, 255 - 128);
+        };
+        // (Along an arm only the other coordinate is checked: the pointer
+        // here stands on a film pixel's edge.)
+        for (QPoint d : {QPoint(0, 31), QPoint(0, -50)})
+            QCOMPARE(qGreen(screen.pixel(pointer + d)), qGreen(inverse(d)));
+        for (QPoint d : {QPoint(-31, 0), QPoint(70, 0)})
+            QCOMPARE(qRed(screen.pixel(pointer + d)), qRed(inverse(d)));
+        QVERIFY(screen.pixel(pointer) != inverse({0, 0}));
 
         QTest::mouseClick(f.port(), Qt::LeftButton, {}, pointer);
         VERIFY_NEAR(f.film(pressed.last().at(0).toPointF()), centre, 1e-9);
 
         QTest::keyClick(&f.view, Qt::Key_L);
         QVERIFY(!f.view.loupe());
-        QCOMPARE(f.screen().pixel(pointer + QPoint(0, 30)) == qRgb(255, 0, 0), false);
+        QVERIFY(f.screen().pixel(pointer + QPoint(0, 31)) != inverse({0, 31}));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "export/ExportWriters.h"
 #include "media/PictureSequence.h"
 #include "support/FileBytes.h"
+#include "ui/acquisition/ZoomView.h"
 #include "ui/images/ImageWindow.h"
-#include "ui/images/PicturePane.h"
 #include "ui/launcher/LauncherWindow.h"
 #include "ui/support/ScriptedWindow.h"
 
@@ -286,7 +286,8 @@ void TstImageWindow::rulerFeedsTheCalculators()
 }
 
 // A photo larger than the room is shown smaller; a click at a pixel of the
-// screen still stores that place of the photo, in its own units.
+// screen still stores that place of the photo, in its own units. Zoomed, the
+// photo is read at its own size and a click is good to 1/8 of its pixels.
 void TstImageWindow::clicksOnALargePhotoShownSmaller()
 {
     Fixture f;
@@ -294,20 +295,27 @@ void TstImageWindow::clicksOnALargePhotoShownSmaller()
     f.images->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.images));
     f.open();
-    PicturePane& pane = f.images->pane();
-    QVERIFY(pane.surface().picture().width() < 2400);
+    ZoomView& pane = f.images->pane();
+    QVERIFY(pane.picture().width() < 2400);
     // Counted as a 640 x 480 picture: 4 units a pixel, so it fits the canvas.
     constexpr double kUnits = 4;
-    QCOMPARE(pane.surface().units(), QSizeF(9600, 7200));
+    QCOMPARE(pane.pictureUnits(), QSizeF(9600, 7200));
     f.session().frame.metresPerUnit = 0.001;
     f.images->pointing().setScale({0.001, "1"}, {});
-    f.images->startOrigin();
     const QPointF photo(1200, 600);
-    QTest::mouseClick(&pane, Qt::LeftButton, {}, pane.toWidget(photo * kUnits).toPoint());
-    const double unitsPerShownPixel = 2400 * kUnits / pane.pictureRect().width();
-    const PointedImage p = f.session().measuredPoints.at(0);
-    QVERIFY(qAbs(p.x1 / 0.001 - photo.x() * kUnits) <= unitsPerShownPixel);
-    QVERIFY(qAbs(p.y1 / 0.001 - photo.y() * kUnits) <= unitsPerShownPixel);
+    auto clickAndCheck = [&](int image, double within) {
+        f.images->startOrigin();
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
+                          pane.viewportPixelOf(photo * kUnits));
+        const PointedImage p = f.session().measuredPoints.at(image);
+        QVERIFY(qAbs(p.x1 / 0.001 - photo.x() * kUnits) <= within * kUnits + 1e-6);
+        QVERIFY(qAbs(p.y1 / 0.001 - photo.y() * kUnits) <= within * kUnits + 1e-6);
+    };
+    clickAndCheck(0, 0.5 / pane.zoom().scale());
+    pane.zoomTo(4, {10, 10});
+    pane.centreOn(photo * kUnits);
+    QVERIFY(QTest::qWaitFor([&] { return pane.picture().width() == 2400; }));
+    clickAndCheck(1, 1.0 / 8);
 }
 
 void TstImageWindow::exportsAndHandsOver()

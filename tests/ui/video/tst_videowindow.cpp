@@ -6,11 +6,11 @@
 #include "shell/NumberFormat.h"
 #include "support/FileBytes.h"
 #include "support/Near.h"
+#include "ui/acquisition/ZoomView.h"
 #include "ui/launcher/LauncherWindow.h"
 #include "ui/support/ScriptedWindow.h"
 #include "ui/video/BallVideo.h"
 #include "ui/video/VideoCommands.h"
-#include "ui/video/VideoPicture.h"
 #include "ui/video/VideoTrajectoryWindow.h"
 #include "ui/video/VideoWindow.h"
 #include "ui/video/trajectory/TrajectoryFiles.h"
@@ -172,6 +172,7 @@ void TestVideoWindow::menuCaptions()
                                   "&Fenêtre",
                                   "  &Trajectoire",
                                   "  &Commentaires",
+                                  "  &Loupe\tL",
                                   "E&xporter",
                                   "  &Excel",
                                   "  Regressi pour DOS/&Généris",
@@ -355,18 +356,18 @@ void TestVideoWindow::mouseClickOnThePicture()
     Fixture f;
     f.openVideo();
     f.setScale();
-    VideoPicture& picture = f.video->picture();
-    const QPoint at = picture.widgetPointOf(BallVideo::ballUnits(0));
-    QTest::mouseClick(&picture, Qt::LeftButton, {}, at);
+    ZoomView& picture = f.video->picture();
+    QWidget* port = picture.viewport();
+    const QPoint at = picture.viewportPixelOf(BallVideo::ballUnits(0));
+    QTest::mouseClick(port, Qt::LeftButton, {}, at);
     const PointedImage p = f.session().measuredPoints.at(0);
-    // Within one picture pixel of the ball, whatever the window's size.
-    const double pixelsPerWidgetPixel = 320.0 /
-                                        fittedPictureRect(QSizeF(320, 240), picture.size()).width();
-    VERIFY_NEAR(p.x1, f.metres(BallVideo::ballUnits(0).x()), 0.01 * (1 + pixelsPerWidgetPixel));
-    VERIFY_NEAR(p.y1, f.metres(BallVideo::ballUnits(0).y()), 0.01 * (1 + pixelsPerWidgetPixel));
+    // Within half a screen pixel of the ball, whatever the window's size.
+    const double pixelsPerScreenPixel = 1 / picture.zoom().scale();
+    VERIFY_NEAR(p.x1, f.metres(BallVideo::ballUnits(0).x()), 0.005 * pixelsPerScreenPixel + 1e-12);
+    VERIFY_NEAR(p.y1, f.metres(BallVideo::ballUnits(0).y()), 0.005 * pixelsPerScreenPixel + 1e-12);
     // Beside the picture nothing is recorded.
-    if (picture.width() > picture.height() * 4 / 3 + 4) {
-        QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(1, picture.height() / 2));
+    if (picture.zoom().shownRect().left() >= 2) {
+        QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(0, port->height() / 2));
         QCOMPARE(f.session().trajectory.pointCount, 1);
     }
 }
